@@ -1,0 +1,78 @@
+#include "DataFile.h"
+
+#include "FileWrite.h"
+#include "StringUtil.h"
+#include "Values.h"
+
+#include <algorithm>
+#include <array>
+#include <fstream>
+#include <vector>
+
+namespace {
+
+const std::string kFieldSeparator = "$$";
+const std::string kFactTag = "QvFact";
+constexpr std::size_t kMinimumFields = 4;
+
+bool IsExternalSourceTag(const std::string& field) {
+    static const std::array<std::string, 4> tags = {"QvDB", "QvFTP", "QvCOM", "QvSOC"};
+    const std::string tag = Trim(field);
+    return std::find(tags.begin(), tags.end(), tag) != tags.end();
+}
+
+} // namespace
+
+FactTable ReadDataRows(std::istream& in) {
+    FactTable rows;
+    std::string line;
+    while (ReadTextLine(in, line)) {
+        std::vector<std::string> fields = Split(line, kFieldSeparator);
+        if (fields.size() < 2 || fields[0] != kFactTag) {
+            continue;
+        }
+        FactRow row(fields.begin() + 1, fields.end());
+        if (row.size() < kMinimumFields) {
+            row.resize(kMinimumFields);
+        }
+        row.push_back(kFromFactFile);
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+FactTable ReadDataFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        return {};
+    }
+    return ReadDataRows(in);
+}
+
+std::size_t ScanExternalSources(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::size_t count = 0;
+    std::string line;
+    while (ReadTextLine(in, line)) {
+        if (IsExternalSourceTag(Split(line, kFieldSeparator).front())) {
+            ++count;
+        }
+    }
+    return count;
+}
+
+std::string DataFileText(const FactTable& rows) {
+    std::string text;
+    for (const FactRow& row : rows) {
+        for (std::size_t i = 0; i < row.size(); ++i) {
+            text += i == 0 ? kFactTag + kFieldSeparator : kFieldSeparator;
+            text += row[i];
+        }
+        text += '\n';
+    }
+    return text;
+}
+
+bool AppendDataFile(const std::string& path, const FactTable& rows) {
+    return AppendFileText(path, DataFileText(rows));
+}

@@ -1,0 +1,105 @@
+#include "FactTable.h"
+
+#include "Numbers.h"
+#include "RuntimeState.h"
+#include "StringUtil.h"
+#include "Values.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr std::size_t kName = 0;
+constexpr std::size_t kValue = 1;
+constexpr std::size_t kCnf = 2;
+constexpr std::size_t kSource = 4;
+
+bool IsRowOf(const FactRow& row, const std::string& name) {
+    return Trim(FactField(row, kName)) == name;
+}
+
+} // namespace
+
+const std::string& FactField(const FactRow& row, std::size_t index) {
+    static const std::string empty;
+    return index < row.size() ? row[index] : empty;
+}
+
+bool IsFact(const std::string& name) {
+    return std::any_of(g_facts.begin(), g_facts.end(),
+                       [&](const FactRow& row) { return IsRowOf(row, name); });
+}
+
+FactTable FindFacts(const std::string& name) {
+    FactTable found;
+    for (const FactRow& row : g_facts) {
+        if (IsRowOf(row, name)) {
+            found.push_back({FactField(row, kValue), FactField(row, kCnf)});
+        }
+    }
+    return found;
+}
+
+void AddFact(const std::string& name, const std::string& value, double cnf,
+             const std::string& cluster, const std::string& source) {
+    for (FactRow& row : g_facts) {
+        if (IsRowOf(row, name) && Trim(FactField(row, kValue)) == value) {
+            if (ReadDouble(FactField(row, kCnf)) > cnf) {
+                if (row.size() <= kCnf) {
+                    row.resize(kCnf + 1);
+                }
+                row[kCnf] = FullCnfText(cnf);
+            }
+            return;
+        }
+    }
+    FactRow row{name, value, FullCnfText(cnf), cluster, source};
+    g_facts.push_back(std::move(row));
+}
+
+std::string GetFactValue(const std::string& name) {
+    std::string value;
+    for (const FactRow& row : g_facts) {
+        if (IsRowOf(row, name)) {
+            value = FactField(row, kValue);
+        }
+    }
+    return value;
+}
+
+std::string GetFirstFactValue(const std::string& name) {
+    for (const FactRow& row : g_facts) {
+        if (IsRowOf(row, name)) {
+            return FactField(row, kValue);
+        }
+    }
+    return "";
+}
+
+void GetFactSource(std::string& text) {
+    for (const FactRow& row : g_facts) {
+        if (FactField(row, kName) == text) {
+            text = FactField(row, kSource);
+            return;
+        }
+    }
+    text.clear();
+}
+
+void DropSourceColumn(FactTable& rows) {
+    for (FactRow& row : rows) {
+        if (row.size() > kSource) {
+            row.erase(row.begin() + kSource);
+        }
+    }
+}
+
+void AddUniqueName(const std::string& name) {
+    const std::string trimmed = Trim(name);
+    const bool known =
+        std::any_of(g_nameList.begin(), g_nameList.end(),
+                    [&](const std::string& entry) { return Trim(entry) == trimmed; });
+    if (!known) {
+        g_nameList.push_back(name);
+    }
+}

@@ -1,0 +1,27 @@
+#include "GoalVariable.h"
+
+#include <utility>
+
+bool CGoalVariable::Define(std::string name, DataType type, bool flag) {
+    m_strName = std::move(name);
+    m_nType = type;
+    m_bFlag = flag;
+    return true;
+}
+
+bool CGoalVariable::SetAllowedValues(std::vector<std::string> values) {
+    m_allowedValues = std::move(values);
+    return true;
+}
+
+bool CGoalVariable::AddValues(const std::vector<std::string>& values, const double& cnf) {
+    // A goal's entries carry the whole-number part of the CNF, cut and not rounded.
+    const std::string shown = ShownCnfText(FullCnfText(cnf));
+    for (const std::string& value : values)
+        m_values.push_back(MakeValueEntry(value, shown));
+    return true;
+}
+
+void CGoalVariable::SetName(std::string name) {
+    m_strName = std::move(name);
+}

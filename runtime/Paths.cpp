@@ -1,0 +1,5 @@
+#include "Paths.h"
+
+std::string JoinPath(const std::string& folder, const std::string& name) {
+    return folder + "/" + name;
+}

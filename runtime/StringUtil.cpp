@@ -1,0 +1,60 @@
+#include "StringUtil.h"
+
+#include <algorithm>
+#include <utility>
+
+std::vector<std::string> Split(std::string text, std::string delimiter) {
+    return SplitInPlace(text, delimiter);
+}
+
+std::vector<std::string> SplitInPlace(std::string& text, const std::string& delimiter) {
+    std::vector<std::string> pieces;
+    if (delimiter.empty()) {
+        pieces.push_back(std::move(text));
+        text.clear();
+        return pieces;
+    }
+    // Scan with a moving start instead of cutting the text after every piece: the same
+    // non-overlapping left-to-right occurrences, without quadratic copying.
+    std::size_t start = 0;
+    for (std::size_t p = text.find(delimiter); p != std::string::npos;
+         p = text.find(delimiter, start)) {
+        pieces.push_back(text.substr(start, p - start));
+        start = p + delimiter.size();
+    }
+    pieces.push_back(text.substr(start));
+    text.clear();
+    return pieces;
+}
+
+std::string Trim(std::string text) {
+    static constexpr char kBlanks[] = " \t\v\r\n";
+    const std::size_t last = text.find_last_not_of(kBlanks);
+    if (last == std::string::npos) {
+        return {};
+    }
+    text.erase(last + 1);
+    text.erase(0, text.find_first_not_of(kBlanks));
+    return text;
+}
+
+std::string Left(std::string text, std::size_t n) {
+    if (n < text.size()) {
+        text.erase(n);
+    }
+    return text;
+}
+
+void ReplaceAll(std::string& text, std::string search, std::string replacement) {
+    if (search.empty()) {
+        return;
+    }
+    // The search resumes one character after the start of a replaced occurrence, but never
+    // inside the inserted replacement: an occurrence that the replacement itself would form
+    // again is not rescanned, so the loop always ends. Empty replacements resume at p + 1.
+    const std::size_t step = std::max<std::size_t>(1, replacement.size());
+    for (std::size_t p = text.find(search); p != std::string::npos;
+         p = text.find(search, p + step)) {
+        text.replace(p, search.size(), replacement);
+    }
+}

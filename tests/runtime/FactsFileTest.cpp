@@ -1,0 +1,118 @@
+#include "FactsFile.h"
+
+#include "RuntimeState.h"
+#include "TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace {
+
+const std::string kSrc = " from the Fact File";
+
+class FactsFileTest : public ::testing::Test {
+protected:
+    void SetUp() override { ResetRuntimeState(); }
+    void TearDown() override { ResetRuntimeState(); }
+    TempFolder folder_;
+};
+
+TEST_F(FactsFileTest, TextJoinsFieldsWithDollarAndEndsEveryLine) {
+    const std::pair<FactTable, std::string> cases[] = {
+        {{}, ""},
+        {{{"Game", "Safe", "100.000000", "EndGame"}}, "Game$Safe$100.000000$EndGame\n"},
+        {{{"one"}}, "one\n"},
+        {{{}}, "\n"},
+        {{{"a$b", "", "c"}}, "a$b$$c\n"},
+        {{{"x", "y"}, {"x", "y"}}, "x$y\nx$y\n"},
+    };
+    for (const auto& [rows, text] : cases) {
+        EXPECT_EQ(FactsFileText(rows), text);
+    }
+}
+
+TEST_F(FactsFileTest, WriteTableFileReplacesTheFile) {
+    const std::string path = folder_.Write("Facts.cnf", "old$line$1$X\nmore\n");
+    ASSERT_TRUE(WriteTableFile(path, {{"KRKInLine", "TRUE ", "100.000000", "EndGame"}}));
+    EXPECT_EQ(ReadBytes(path), "KRKInLine$TRUE $100.000000$EndGame\n");
+    ASSERT_TRUE(WriteTableFile(path, {}));
+    EXPECT_EQ(ReadBytes(path), "");
+    EXPECT_EQ(folder_.Listing(), "Facts.cnf\n");
+}
+
+TEST_F(FactsFileTest, WriteTableFileFailureKeepsTheOldFile) {
+    const std::string old = folder_.Write("Facts.cnf", "old\n");
+    folder_.Write("plain", "");
+    EXPECT_FALSE(WriteTableFile(folder_.File("missing/Facts.cnf"), {{"a"}}));
+    EXPECT_FALSE(WriteTableFile(folder_.File("plain/Facts.cnf"), {{"a"}}));
+    EXPECT_EQ(ReadBytes(old), "old\n");
+    EXPECT_EQ(folder_.Listing(), "Facts.cnf\nplain\n");
+}
+
+TEST_F(FactsFileTest, ReadFactRowsOfAwkwardLines) {
+    const std::pair<std::string, FactTable> cases[] = {
+        {"King2Knight$1$100$EndGame\n", {{"King2Knight", "1", "100", "EndGame", kSrc}}},
+        {"a$b$c$d\r\ne$f$g$h", {{"a", "b", "c", "d", kSrc}, {"e", "f", "g", "h", kSrc}}},
+        {"\n \t\n\r\n\r\na$b$c$d\n\n", {{"a", "b", "c", "d", kSrc}}},
+        {"a$b$c\nname\n", {{"a", "b", "c", "", kSrc}, {"name", "", "", "", kSrc}}},
+        {"$\n", {{"", "", "", "", kSrc}}},
+        {"a$b$c$", {{"a", "b", "c", "", kSrc}}},
+        {"KRKInLine$TRUE$100$EndGame$ from the User\n",
+         {{"KRKInLine", "TRUE", "100", "EndGame", " from the User", kSrc}}},
+        {"a$b$c$d$e$f\n", {{"a", "b", "c", "d", "e", "f", kSrc}}},
+        {" a $ b $c$d \r\r\n", {{" a ", " b ", "c", "d \r", kSrc}}},
+        {"", {}},
+    };
+    for (const auto& [text, rows] : cases) {
+        std::istringstream in(text);
+        EXPECT_EQ(ReadFactRows(in), rows) << text;
+    }
+}
+
+TEST_F(FactsFileTest, MergeReplacesRowsOfTheSameNameAndCluster) {
+    g_facts = {{"King2Knight", "3", "100.000000", "EndGame", " from the User"},
+               {" King2Knight ", "2", "90.000000", " EndGame", " from the User"},
+               {"King2Knight", "2", "100.000000", "Other", " from the User"},
+               {"King2Rook", "1", "100.000000", "EndGame", " from the User"},
+               {"king2knight", "1", "100.000000", "EndGame", " from the User"}};
+    const std::string path = folder_.Write("mine.cnf", "King2Knight$1$100$EndGame\r\n"
+                                                       "Game$Safe$100$EndGame\n"
+                                                       " Game$Lost$50$EndGame");
+    MergeFactsFromFile(path);
+    EXPECT_EQ(g_facts, (FactTable{{"King2Knight", "2", "100.000000", "Other", " from the User"},
+                                  {"King2Rook", "1", "100.000000", "EndGame", " from the User"},
+                                  {"king2knight", "1", "100.000000", "EndGame", " from the User"},
+                                  {"King2Knight", "1", "100", "EndGame", kSrc},
+                                  {"Game", "Safe", "100", "EndGame", kSrc},
+                                  {" Game", "Lost", "50", "EndGame", kSrc}}));
+}
+
+TEST_F(FactsFileTest, MergeToleratesShortRowsInTheTable) {
+    g_facts = {{"A"}, {"A", "1", "100"}, {}, {"B", "1", "100", "C"}};
+    MergeFactRows(g_facts, {{"A", "2", "100", "", kSrc}});
+    EXPECT_EQ(g_facts, (FactTable{{}, {"B", "1", "100", "C"}, {"A", "2", "100", "", kSrc}}));
+}
+
+TEST_F(FactsFileTest, MergeOfAFileThatCannotBeReadChangesNothing) {
+    const FactTable before = {{"A", "1", "100.000000", "EndGame", " from the User"}};
+    g_facts = before;
+    MergeFactsFromFile(folder_.File("missing.cnf"));
+    MergeFactsFromFile(folder_.Path().string());
+    MergeFactsFromFile(folder_.Write("empty.cnf", ""));
+    MergeFactsFromFile(folder_.Write("blank.cnf", "\r\n  \n"));
+    EXPECT_EQ(g_facts, before);
+}
+
+TEST_F(FactsFileTest, WrittenRowsReadBackWithTheSourceAppended) {
+    const FactTable rows = {{"Game", "Safe", "100.000000", "EndGame"},
+                            {"KRKInLine", "TRUE", "100", "EndGame", " from the User"}};
+    const std::string path = folder_.File("Facts.cnf");
+    ASSERT_TRUE(WriteTableFile(path, rows));
+    EXPECT_EQ(ReadFactsFile(path),
+              (FactTable{{"Game", "Safe", "100.000000", "EndGame", kSrc},
+                         {"KRKInLine", "TRUE", "100", "EndGame", " from the User", kSrc}}));
+    EXPECT_TRUE(ReadFactsFile(folder_.File("missing.cnf")).empty());
+}
+
+} // namespace

@@ -1,0 +1,173 @@
+#include "Values.h"
+#include "Errors.h"
+#include "Paths.h"
+#include "StringUtil.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+TEST(SourceTextTest, NamesTheSourceOfEachKindThatYieldsFacts) {
+    EXPECT_EQ(SourceText(kSourceUser), " from the User");
+    EXPECT_EQ(SourceText(kSourceDatabase), " from the Database");
+    EXPECT_EQ(SourceText(kSourceCom), " from the COM");
+    EXPECT_EQ(SourceText(kSourceFtp), " from the FTP");
+    EXPECT_EQ(SourceText(kSourceSocket), " from the Socket");
+    for (const SourceKind other : {0, 2, 4, 7, 11, -1}) {
+        EXPECT_EQ(SourceText(other), "") << other;
+    }
+}
+
+struct EntryCase {
+    std::string entry;
+    std::string value;
+    std::string cnf;
+    bool hasCnf;
+    double cnfValue;
+};
+
+class ReadValueEntryTest : public ::testing::TestWithParam<EntryCase> {};
+
+TEST_P(ReadValueEntryTest, SplitsAtTheLettersCnf) {
+    const EntryCase& c = GetParam();
+    const ValueEntryParts parts = ReadValueEntry(c.entry);
+    EXPECT_EQ(parts.value, c.value);
+    EXPECT_EQ(parts.cnf, c.cnf);
+    EXPECT_EQ(parts.hasCnf, c.hasCnf);
+    EXPECT_DOUBLE_EQ(parts.Cnf(), c.cnfValue);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ReadValueEntryTest,
+    ::testing::Values(EntryCase{"TRUE CNF 100", "TRUE ", " 100", true, 100.0},
+                      EntryCase{"2 CNF 90", "2 ", " 90", true, 90.0},
+                      EntryCase{"Safe CNF 62", "Safe ", " 62", true, 62.0},
+                      EntryCase{"Lost CNF 100.000000", "Lost ", " 100.000000", true, 100.0},
+                      // A value holding "CNF" does not read back.
+                      EntryCase{"XCNFY CNF 100", "X", "Y ", true, 0.0},
+                      EntryCase{"A", "A", "", false, 0.0}, EntryCase{"", "", "", false, 0.0},
+                      EntryCase{" CNF 100", " ", " 100", true, 100.0}));
+
+TEST(ValueEntryTest, MadeEntriesReadBack) {
+    const ValueEntry entry = MakeValueEntry("Safe", ShownCnfText(FullCnfText(62.5)));
+    EXPECT_EQ(entry, "Safe CNF 62");
+    const ValueEntryParts parts = ReadValueEntry(entry);
+    EXPECT_EQ(Trim(parts.value), "Safe");
+    EXPECT_EQ(parts.Cnf(), 62.0);
+    EXPECT_EQ(MakeValueEntry("", "100"), " CNF 100");
+}
+
+TEST(ValueEntryTest, AStringAnswerWithACommaLosesItsFirstCnf) {
+    const std::vector<std::string> answers = Split(MakeValueEntry("A,B", "80"), ",");
+    ASSERT_EQ(answers.size(), 2u);
+    EXPECT_FALSE(ReadValueEntry(answers[0]).hasCnf);
+    EXPECT_EQ(ReadValueEntry(answers[1]).Cnf(), 80.0);
+}
+
+struct CnfTextCase {
+    double cnf;
+    std::string full;
+    std::string shown;
+};
+
+class CnfTextTest : public ::testing::TestWithParam<CnfTextCase> {};
+
+TEST_P(CnfTextTest, FullTextIsPercentFAndShownTextIsCutNotRounded) {
+    const CnfTextCase& c = GetParam();
+    const std::string full = FullCnfText(c.cnf);
+    if (!c.full.empty()) {
+        EXPECT_EQ(full, c.full);
+    }
+    EXPECT_EQ(ShownCnfText(full), c.shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CnfTextTest,
+    ::testing::Values(CnfTextCase{100.0, "100.000000", "100"}, CnfTextCase{62.5, "62.500000", "62"},
+                      CnfTextCase{99.9999999, "100.000000", "100"},
+                      CnfTextCase{99.9, "99.900000", "99"}, CnfTextCase{0.0, "0.000000", "0"},
+                      CnfTextCase{-0.4, "-0.400000", "-0"},
+                      CnfTextCase{1e6, "1000000.000000", "1000000"},
+                      CnfTextCase{1e300, "", FullCnfText(1e300).substr(0, 301)}));
+
+TEST(ShownCnfTextTest, CutsAtTheFirstPointWhereverItStands) {
+    EXPECT_EQ(ShownCnfText("100"), "100");
+    EXPECT_EQ(ShownCnfText(""), "");
+    EXPECT_EQ(ShownCnfText(".5"), "");
+    EXPECT_EQ(ShownCnfText("1.2.3"), "1");
+    EXPECT_EQ(ShownCnfText(FullCnfText(1e300)).size(), 301u);
+}
+
+TEST(MultiplyCnfTest, MultipliesOnTheHundredScale) {
+    EXPECT_DOUBLE_EQ(MultiplyCnf(100, 90), 90);
+    EXPECT_DOUBLE_EQ(MultiplyCnf(90, 90), 81);
+    EXPECT_DOUBLE_EQ(MultiplyCnf(75, 75), 56.25);
+    EXPECT_DOUBLE_EQ(MultiplyCnf(100, 0), 0);
+    EXPECT_DOUBLE_EQ(MultiplyCnf(100, 100), 100);
+    EXPECT_DOUBLE_EQ(MultiplyCnf(50, 50), 25);
+    // Worked as (a / 100 * b / 100) * 100, nothing clamped.
+    EXPECT_EQ(MultiplyCnf(62.5, 81.0), ((62.5 / 100) * (81.0 / 100)) * 100);
+    EXPECT_DOUBLE_EQ(MultiplyCnf(200, 200), 400);
+}
+
+struct DateCase {
+    std::string text;
+    double day;
+};
+
+class DateToDoubleTest : public ::testing::TestWithParam<DateCase> {};
+
+TEST_P(DateToDoubleTest, CountsDaysFromTheEndOf1899) {
+    EXPECT_EQ(DateToDouble(GetParam().text), GetParam().day) << '"' << GetParam().text << '"';
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DateToDoubleTest,
+    ::testing::Values(DateCase{"12/30/1899", 0}, DateCase{"12/31/1899", 1},
+                      DateCase{"01/01/1900", 2}, DateCase{"1/1/1900", 2},
+                      DateCase{"03/01/1900", 61}, DateCase{"12/31/1999", 36525},
+                      DateCase{"01/01/2000", 36526}, DateCase{"02/29/2000", 36585},
+                      DateCase{"02/29/2004", 38046}, DateCase{"12/31/2004", 38352},
+                      DateCase{"12/29/1899", -1}, DateCase{"01/01/0100", -657434},
+                      DateCase{"12/31/9999", 2958465},
+                      // The value part of an entry ends with a blank.
+                      DateCase{"12/31/1999 ", 36525}, DateCase{" \t12/31/1999\r\n", 36525}));
+
+TEST(DateToDoubleOrderTest, LaterDatesGiveLargerNumbers) {
+    EXPECT_GT(DateToDouble("12/31/2004"), DateToDouble("01/01/2004"));
+    EXPECT_GT(DateToDouble("01/02/2004"), DateToDouble("12/31/2003"));
+    EXPECT_GT(DateToDouble("03/01/2004"), DateToDouble("02/29/2004"));
+    EXPECT_EQ(DateToDouble("03/01/2001") - DateToDouble("02/28/2001"), 1);
+    EXPECT_EQ(DateToDouble("03/01/1900") - DateToDouble("02/28/1900"), 1);
+}
+
+class DateToDoubleRefusesTest : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(DateToDoubleRefusesTest, ThrowsTheConversionText) {
+    try {
+        DateToDouble(GetParam());
+        ADD_FAILURE() << "accepted \"" << GetParam() << '"';
+    } catch (const TextError& error) {
+        EXPECT_EQ(error.Text(), "Error while converting date to double");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DateToDoubleRefusesTest,
+                         ::testing::Values("02/30/2004", "13/01/2004", "02/29/2001", "02/29/1900",
+                                           "00/10/2004", "01/00/2004", "04/31/2004", "01/32/2004",
+                                           "abc", "", " ", "12/31", "12/31/2004/1", "12//2004",
+                                           "/12/2004", "12-31-2004", "1 2/31/2004", "12/31/ 2004",
+                                           "12/31/2004x", "+1/01/2004", "001/01/2004",
+                                           "01/001/2004", "01/01/04", "01/01/99", "01/01/10000",
+                                           "12/31/0099", "99999999999/1/2004", "\f12/31/2004"));
+
+TEST(JoinPathTest, JoinsWithOneSlash) {
+    EXPECT_EQ(JoinPath("/home/user", "Facts.cnf"), "/home/user/Facts.cnf");
+    EXPECT_EQ(JoinPath("/", "Kelvaroth.dat"), "//Kelvaroth.dat");
+    EXPECT_EQ(JoinPath("work/", "Explanation.dat"), "work//Explanation.dat");
+}
+
+} // namespace
