@@ -1,0 +1,42 @@
+#pragma once
+// The main window: the modal dialog on template 2001 with the inputs of a consultation (the
+// "Use Fact File" choice and the facts-file path), the status line, and the command buttons.
+
+#include "Dialog.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QString>
+
+class CKelvarothDlg : public Dialog {
+    Q_OBJECT
+
+public:
+    explicit CKelvarothDlg(QWidget* parent = nullptr);
+
+    // Bound to the controls by the data exchange, in this order.
+    QCheckBox* m_checkUseFactFile = nullptr;
+    QPushButton* m_btnExplanation = nullptr;
+    QPushButton* m_btnViewFacts = nullptr;
+    QPushButton* m_btnBrowseFactFile = nullptr;
+    QPushButton* m_btnRunScheduled = nullptr;
+    QPushButton* m_btnRun = nullptr;
+    QLineEdit* m_editFactFile = nullptr;
+    QString m_strStatus;   // the status line
+    QString m_strFactFile; // the facts-file path
+    int m_bUseFactFile = 0;
+
+protected:
+    void DoDataExchange(DataExchange& dx) override;
+    bool OnInitDialog() override;
+
+    // Commands. OnOK is the Run command: it leaves the window open. Close, Esc and the close box
+    // keep the base's OnCancel, which ends the modal run with IDCANCEL.
+    void OnOK() override;
+    virtual void OnViewFacts();
+    virtual void OnExplanation();
+    virtual void OnBrowseFactFile();
+    virtual void OnBrowseDataFile(); // command 1023: no control sends it
+    virtual void OnRunScheduled();
+};

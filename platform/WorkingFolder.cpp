@@ -1,0 +1,25 @@
+#include "WorkingFolder.h"
+
+#include "MessageBox.h"
+#include "ProcessEnd.h"
+#include "RuntimeState.h"
+
+#include <filesystem>
+#include <system_error>
+
+const std::string& RecordWorkingFolder(QWidget* owner) {
+    if (!g_pszWorkDir.empty()) {
+        return g_pszWorkDir;
+    }
+    std::error_code error;
+    const std::filesystem::path folder = std::filesystem::current_path(error);
+    if (error || folder.empty()) {
+        ShowMessageBox(owner,
+                       QStringLiteral("The working folder cannot be read: %1")
+                           .arg(QString::fromStdString(error.message())),
+                       QStringLiteral("Error"));
+        EndProcess(1);
+    }
+    g_pszWorkDir = folder.string();
+    return g_pszWorkDir;
+}

@@ -1,0 +1,117 @@
+// The seams: message box, file chooser, help opener, clock and process end.
+
+#include "Clock.h"
+#include "FileChooser.h"
+#include "HelpOpener.h"
+#include "MessageBox.h"
+#include "ProcessEnd.h"
+
+#include <QCoreApplication>
+#include <QWidget>
+
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct ProcessEnded {
+    int status;
+};
+
+class Seams : public ::testing::Test {
+protected:
+    void TearDown() override {
+        SetMessageBoxHandlerForTest({});
+        SetFileChooserForTest({});
+        SetHelpOpenerForTest({});
+        SetClockForTest({}, {});
+        SetProcessEndForTest({});
+    }
+};
+
+TEST_F(Seams, MessageBoxHandlerSeesRequestAndDefaultCaption) {
+    std::vector<MessageBoxRequest> shown;
+    SetMessageBoxHandlerForTest([&](const MessageBoxRequest& request) {
+        shown.push_back(request);
+        return IDOK;
+    });
+    QCoreApplication::setApplicationName("Kelvaroth");
+    QWidget owner;
+    EXPECT_EQ(ShowMessageBox(&owner, "Enter the Path for Facts", "Error"), IDOK);
+    EXPECT_EQ(ShowMessageBox(nullptr, "Unspecified Error"), IDOK);
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0].owner, &owner);
+    EXPECT_EQ(shown[0].text, "Enter the Path for Facts");
+    EXPECT_EQ(shown[0].caption, "Error");
+    EXPECT_EQ(shown[0].icon, MessageIcon::None);
+    EXPECT_EQ(shown[1].caption, "Kelvaroth");
+}
+
+TEST_F(Seams, FileChooserHandlerGetsRequestAndGivesAnswer) {
+    FileChooserRequest seen;
+    SetFileChooserForTest([&](const FileChooserRequest& request) -> std::optional<QString> {
+        seen = request;
+        return QString("/tmp/Picked.cnf");
+    });
+    const auto chosen = ChooseFileToOpen({nullptr, "Fact Files (*.cnf)|*.cnf||", "cnf", "x"});
+    EXPECT_EQ(chosen, QString("/tmp/Picked.cnf"));
+    EXPECT_EQ(seen.defaultExtension, "cnf");
+    EXPECT_EQ(seen.initialFile, "x");
+
+    SetFileChooserForTest([](const FileChooserRequest&) { return std::optional<QString>{}; });
+    EXPECT_FALSE(ChooseFileToOpen({}).has_value());
+}
+
+TEST(NameFiltersFromList, TurnsPairsIntoQtFilters) {
+    struct Case {
+        const char* list;
+        QStringList filters;
+    };
+    const Case cases[] = {
+        {"Fact Files (*.cnf)|*.cnf|All Files (*.*)|*.*||", {"Fact Files (*.cnf)", "All Files (*)"}},
+        {"Pictures|*.png;*.bmp||", {"Pictures (*.png *.bmp)"}},
+        {"", {}},
+        {"Dangling|", {"Dangling ()"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.list);
+        EXPECT_EQ(NameFiltersFromList(c.list), c.filters);
+    }
+}
+
+TEST_F(Seams, HelpOpenerHandlerGetsPathUnchanged) {
+    QString opened;
+    SetHelpOpenerForTest([&](const QString& path) {
+        opened = path;
+        return true;
+    });
+    EXPECT_TRUE(OpenHelpFile("help/Game.html"));
+    EXPECT_EQ(opened, "help/Game.html");
+}
+
+TEST_F(Seams, ClockCanBeReplacedAndTicksWrap) {
+    SetClockForTest([] { return std::time_t{1000}; }, [] { return std::uint32_t{0xFFFFFFF0u}; });
+    EXPECT_EQ(CurrentTime(), 1000);
+    const std::uint32_t start = TickCount();
+    SetClockForTest({}, [] { return std::uint32_t{0x10u}; });
+    EXPECT_EQ(static_cast<std::uint32_t>(TickCount() - start), 0x20u);
+    SetClockForTest({}, {});
+    const std::time_t now = CurrentTime();
+    EXPECT_LE(std::abs(now - std::time(nullptr)), 1);
+    const std::uint32_t a = TickCount();
+    const std::uint32_t b = TickCount();
+    EXPECT_LT(static_cast<std::uint32_t>(b - a), 1000u);
+}
+
+TEST_F(Seams, ProcessEndGoesThroughHandler) {
+    SetProcessEndForTest([](int status) { throw ProcessEnded{status}; });
+    try {
+        EndProcess(3);
+        FAIL() << "EndProcess returned";
+    } catch (const ProcessEnded& ended) {
+        EXPECT_EQ(ended.status, 3);
+    }
+}
+
+} // namespace

@@ -1,0 +1,91 @@
+// The working folder: taken once; a folder that cannot be read ends the program.
+
+#include "WorkingFolder.h"
+#include "MessageBox.h"
+#include "ProcessEnd.h"
+#include "RuntimeState.h"
+
+#include <QTemporaryDir>
+#include <QWidget>
+
+#include <filesystem>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct ProcessEnded {
+    int status;
+};
+
+class WorkingFolder : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ResetRuntimeState();
+        SetMessageBoxHandlerForTest([this](const MessageBoxRequest& request) {
+            shown.push_back(request);
+            return IDOK;
+        });
+        SetProcessEndForTest([](int status) { throw ProcessEnded{status}; });
+    }
+    void TearDown() override {
+        fs::current_path(original);
+        SetMessageBoxHandlerForTest({});
+        SetProcessEndForTest({});
+        ResetRuntimeState();
+    }
+    const fs::path original = fs::current_path();
+    std::vector<MessageBoxRequest> shown;
+};
+
+TEST_F(WorkingFolder, IsTakenOnceFromTheCurrentDirectory) {
+    QTemporaryDir first;
+    QTemporaryDir second;
+    ASSERT_TRUE(first.isValid() && second.isValid());
+    fs::current_path(first.path().toStdString());
+    const std::string expected = fs::current_path().string();
+    EXPECT_EQ(RecordWorkingFolder(nullptr), expected);
+    EXPECT_EQ(g_pszWorkDir, expected);
+    fs::current_path(second.path().toStdString());
+    EXPECT_EQ(RecordWorkingFolder(nullptr), expected);
+    EXPECT_EQ(g_pszWorkDir, expected);
+    EXPECT_TRUE(shown.empty());
+}
+
+TEST_F(WorkingFolder, LongFolderIsKeptWhole) {
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    fs::path deep = root.path().toStdString();
+    for (int i = 0; i < 6; ++i) {
+        deep /= std::string(60, static_cast<char>('a' + i));
+    }
+    fs::create_directories(deep);
+    fs::current_path(deep);
+    EXPECT_GT(RecordWorkingFolder(nullptr).size(), 360u);
+    EXPECT_EQ(fs::path(g_pszWorkDir), fs::current_path());
+}
+
+TEST_F(WorkingFolder, UnreadableFolderIsReportedAndEndsWithStatusOne) {
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    const fs::path gone = fs::path(root.path().toStdString()) / "gone";
+    fs::create_directory(gone);
+    fs::current_path(gone);
+    fs::remove(gone); // the current directory no longer exists: it cannot be read
+    QWidget owner;
+    try {
+        RecordWorkingFolder(&owner);
+        FAIL() << "the program went on";
+    } catch (const ProcessEnded& ended) {
+        EXPECT_EQ(ended.status, 1);
+    }
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].caption, "Error");
+    EXPECT_EQ(shown[0].owner, &owner);
+    EXPECT_TRUE(g_pszWorkDir.empty());
+}
+
+} // namespace
