@@ -8,15 +8,16 @@
 
 void AddExplanationLine(std::string& line, double cnf, const std::string& suffix) {
     // A "%f" text always has a digit before its point, so this is its whole-number part.
-    const std::string shown = ShownCnfText(FullCnfText(cnf));
-    const std::string tail = shown + suffix + "\n";
-    line += tail;
+    const std::string full = FullCnfText(cnf);
+    line.append(full, 0, full.find('.')); // the shown text: up to the first "."
+    line += suffix;
+    line += '\n';
     g_explanation.push_back(line);
 }
 
 void ExplainFactFromFile(const std::string& name) {
     for (const FactRow& row : g_facts) {
-        if (Trim(FactField(row, 0)) == name) {
+        if (TrimmedEquals(FactField(row, 0), name)) {
             g_explanation.push_back(name + " is " + FactField(row, 1) + " CNF " +
                                     ShownCnfText(FactField(row, 2)) + kFromFactFile);
             return;

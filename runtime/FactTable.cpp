@@ -14,15 +14,17 @@ constexpr std::size_t kValue = 1;
 constexpr std::size_t kCnf = 2;
 constexpr std::size_t kSource = 4;
 
+// What a field that a row lacks reads as; a constant, so no lookup pays for a guard.
+const std::string kMissingField;
+
 bool IsRowOf(const FactRow& row, const std::string& name) {
-    return Trim(FactField(row, kName)) == name;
+    return TrimmedEquals(FactField(row, kName), name);
 }
 
 } // namespace
 
 const std::string& FactField(const FactRow& row, std::size_t index) {
-    static const std::string empty;
-    return index < row.size() ? row[index] : empty;
+    return index < row.size() ? row[index] : kMissingField;
 }
 
 bool IsFact(const std::string& name) {
@@ -43,7 +45,7 @@ FactTable FindFacts(const std::string& name) {
 void AddFact(const std::string& name, const std::string& value, double cnf,
              const std::string& cluster, const std::string& source) {
     for (FactRow& row : g_facts) {
-        if (IsRowOf(row, name) && Trim(FactField(row, kValue)) == value) {
+        if (IsRowOf(row, name) && TrimmedEquals(FactField(row, kValue), value)) {
             if (ReadDouble(FactField(row, kCnf)) > cnf) {
                 if (row.size() <= kCnf) {
                     row.resize(kCnf + 1);

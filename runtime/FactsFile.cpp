@@ -8,6 +8,11 @@
 
 #include <algorithm>
 #include <fstream>
+#include <functional>
+#include <iterator>
+#include <string_view>
+#include <unordered_set>
+#include <utility>
 
 namespace {
 
@@ -15,10 +20,20 @@ constexpr std::size_t kName = 0;
 constexpr std::size_t kCluster = 3;
 constexpr std::size_t kMinimumFields = 4;
 
-bool SameNameAndCluster(const FactRow& a, const FactRow& b) {
-    return Trim(FactField(a, kName)) == Trim(FactField(b, kName)) &&
-           Trim(FactField(a, kCluster)) == Trim(FactField(b, kCluster));
+// What a merge compares: the trimmed name and the trimmed cluster, as views into the row.
+using RowKey = std::pair<std::string_view, std::string_view>;
+
+RowKey KeyOf(const FactRow& row) {
+    return {TrimView(FactField(row, kName)), TrimView(FactField(row, kCluster))};
 }
+
+struct RowKeyHash {
+    std::size_t operator()(const RowKey& key) const {
+        const std::size_t name = std::hash<std::string_view>()(key.first);
+        const std::size_t cluster = std::hash<std::string_view>()(key.second);
+        return name ^ (cluster + 0x9e3779b97f4a7c15u + (name << 6) + (name >> 2));
+    }
+};
 
 } // namespace
 
@@ -47,7 +62,7 @@ FactTable ReadFactRows(std::istream& in) {
         if (Trim(line).empty()) {
             continue;
         }
-        FactRow row = Split(line, "$");
+        FactRow row = SplitInPlace(line, "$");
         if (row.size() < kMinimumFields) {
             row.resize(kMinimumFields);
         }
@@ -65,11 +80,20 @@ FactTable ReadFactsFile(const std::string& path) {
     return ReadFactRows(in);
 }
 
-void MergeFactRows(FactTable& table, const FactTable& rows) {
-    for (const FactRow& row : rows) {
-        std::erase_if(table, [&](const FactRow& old) { return SameNameAndCluster(old, row); });
+void MergeFactRows(FactTable& table, FactTable rows) {
+    // One pass over the table against the keys of all new rows: a row goes when any new row
+    // has its key, as removing the matches of each new row in turn would do, in linear time.
+    if (!table.empty() && !rows.empty()) {
+        std::unordered_set<RowKey, RowKeyHash> keys;
+        keys.reserve(rows.size());
+        for (const FactRow& row : rows) {
+            keys.insert(KeyOf(row));
+        }
+        std::erase_if(table, [&](const FactRow& old) { return keys.contains(KeyOf(old)); });
     }
-    table.insert(table.end(), rows.begin(), rows.end());
+    // The keys view the new rows; they are done with before the rows move.
+    table.insert(table.end(), std::make_move_iterator(rows.begin()),
+                 std::make_move_iterator(rows.end()));
 }
 
 void MergeFactsFromFile(const std::string& path) {

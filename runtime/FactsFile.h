@@ -26,7 +26,7 @@ FactTable ReadFactsFile(const std::string& path);
 // Removes from the table every row whose trimmed name [0] and trimmed cluster [3] equal those
 // of one of the new rows, then appends the new rows in their order, so new rows never remove
 // one another.
-void MergeFactRows(FactTable& table, const FactTable& rows);
+void MergeFactRows(FactTable& table, FactTable rows);
 
 // Merges the facts file at the path into g_facts; a file that cannot be read changes nothing.
 void MergeFactsFromFile(const std::string& path);

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <system_error>
 
@@ -51,11 +52,53 @@ std::int32_t ReadInt32(std::string_view text) {
                                : static_cast<std::int32_t>(magnitude);
 }
 
+// The common short decimal ("100", " 62.500000") without building a text for from_chars:
+// at most 19 digits, no exponent, a mantissa and a power of ten that doubles hold exactly, so
+// one division gives the correctly rounded value, the same that from_chars gives. False for
+// anything else, which takes the general path.
+bool ReadShortDecimal(std::string_view text, std::size_t pos, bool negative, double& value) {
+    constexpr int kMaxDigits = 19;
+    constexpr std::uint64_t kExactMantissa = std::uint64_t{1} << 53;
+    static constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                              1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                              1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    std::uint64_t mantissa = 0;
+    int digits = 0;
+    int fraction = 0;
+    for (; pos < text.size() && IsDigit(text[pos]) && digits < kMaxDigits; ++pos, ++digits) {
+        mantissa = mantissa * 10 + static_cast<std::uint64_t>(text[pos] - '0');
+    }
+    if (pos < text.size() && text[pos] == '.') {
+        for (++pos; pos < text.size() && IsDigit(text[pos]) && digits < kMaxDigits;
+             ++pos, ++digits, ++fraction) {
+            mantissa = mantissa * 10 + static_cast<std::uint64_t>(text[pos] - '0');
+        }
+    }
+    if (pos < text.size() &&
+        (IsDigit(text[pos]) || text[pos] == '.' || text[pos] == 'e' || text[pos] == 'E')) {
+        return false;
+    }
+    if (mantissa > kExactMantissa) {
+        return false;
+    }
+    // No digit at all reads as 0 whatever the sign, as the general path does.
+    if (digits == 0) {
+        value = 0.0;
+        return true;
+    }
+    value = static_cast<double>(mantissa) / kPowersOfTen[fraction];
+    value = negative ? -value : value;
+    return true;
+}
+
 } // namespace
 
 double ReadDouble(std::string_view text) {
     std::size_t pos = 0;
     const bool negative = SkipSpaceAndSign(text, pos);
+    if (double quick = 0.0; ReadShortDecimal(text, pos, negative, quick)) {
+        return quick;
+    }
 
     // Rebuild the number as "<digits>.<digits>e<exponent>" for from_chars, which reads it
     // without consulting the locale.
@@ -139,15 +182,49 @@ std::int32_t ReadLong(std::string_view text) {
     return ReadInt32(text);
 }
 
+namespace {
+
+// "%f" of a whole number of 64ths below 2^46: its decimals end within six places, so the text
+// is exact and needs no general conversion. False for other values.
+bool FormatSixtyFourths(double value, std::string& text) {
+    const double magnitude = std::fabs(value);
+    if (!(magnitude < 0x1p46)) {
+        return false;
+    }
+    const double sixtyFourths = magnitude * 64; // exact: a power of two
+    const auto units = static_cast<std::uint64_t>(sixtyFourths);
+    if (static_cast<double>(units) != sixtyFourths) {
+        return false;
+    }
+    char buffer[32];
+    char* end = buffer;
+    if (std::signbit(value)) {
+        *end++ = '-';
+    }
+    end = std::to_chars(end, buffer + sizeof buffer, units / 64).ptr;
+    *end++ = '.';
+    // One 64th is 0.015625: six decimal digits.
+    std::uint64_t millionths = (units % 64) * 15625;
+    for (int place = 5; place >= 0; --place) {
+        end[place] = static_cast<char>('0' + millionths % 10);
+        millionths /= 10;
+    }
+    text.assign(buffer, end + 6);
+    return true;
+}
+
+} // namespace
+
 std::string FormatFixed(double value) {
+    if (std::string quick; FormatSixtyFourths(value, quick)) {
+        return quick;
+    }
     // Sign, every integer digit a double can have, the point, six decimals, and room to spare.
     constexpr std::size_t kSize = 1 + std::numeric_limits<double>::max_exponent10 + 1 + 1 + 6 + 8;
-    std::string text(kSize, '\0');
-    const auto [end, ec] =
-        std::to_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed, 6);
+    char text[kSize];
+    const auto [end, ec] = std::to_chars(text, text + kSize, value, std::chars_format::fixed, 6);
     if (ec != std::errc{}) {
         return {};
     }
-    text.resize(static_cast<std::size_t>(end - text.data()));
-    return text;
+    return std::string(text, end);
 }

@@ -28,14 +28,7 @@ std::vector<std::string> SplitInPlace(std::string& text, const std::string& deli
 }
 
 std::string Trim(std::string text) {
-    static constexpr char kBlanks[] = " \t\v\r\n";
-    const std::size_t last = text.find_last_not_of(kBlanks);
-    if (last == std::string::npos) {
-        return {};
-    }
-    text.erase(last + 1);
-    text.erase(0, text.find_first_not_of(kBlanks));
-    return text;
+    return std::string(TrimView(text));
 }
 
 std::string Left(std::string text, std::size_t n) {

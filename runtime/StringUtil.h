@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // Pieces between non-overlapping occurrences of the delimiter, found left to right; empty
@@ -15,6 +16,10 @@ std::vector<std::string> SplitInPlace(std::string& text, const std::string& deli
 
 // The text without leading and trailing " \t\v\r\n".
 std::string Trim(std::string text);
+// The same part of the text as Trim keeps, without copying it.
+inline std::string_view TrimView(std::string_view text);
+// Trim(text) == other, without copying.
+inline bool TrimmedEquals(std::string_view text, std::string_view other);
 
 // The first n characters, or the whole text when n reaches its length (npos included).
 std::string Left(std::string text, std::size_t n);
@@ -23,3 +28,35 @@ std::string Left(std::string text, std::size_t n);
 // skipping the rest of the inserted replacement, so a replacement that contains the search
 // text cannot loop forever. An empty search text leaves the text unchanged.
 void ReplaceAll(std::string& text, std::string search, std::string replacement);
+
+// Inline: the fact lookups call these for every row they walk.
+
+// One of the blanks that Trim removes.
+inline bool IsTrimmedBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\v' || c == '\r' || c == '\n';
+}
+
+inline std::string_view TrimView(std::string_view text) {
+    std::size_t begin = 0;
+    std::size_t end = text.size();
+    while (end > 0 && IsTrimmedBlank(text[end - 1])) {
+        --end;
+    }
+    while (begin < end && IsTrimmedBlank(text[begin])) {
+        ++begin;
+    }
+    return text.substr(begin, end - begin);
+}
+
+inline bool TrimmedEquals(std::string_view text, std::string_view other) {
+    // Trimming only shortens: a text shorter than the other never equals it, and one of the
+    // same length only when it has no blank to trim.
+    if (text.size() < other.size()) {
+        return false;
+    }
+    if (text.size() == other.size()) {
+        return text == other &&
+               (text.empty() || (!IsTrimmedBlank(text.front()) && !IsTrimmedBlank(text.back())));
+    }
+    return TrimView(text) == other;
+}

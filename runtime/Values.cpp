@@ -6,7 +6,6 @@
 
 #include <chrono>
 #include <cstddef>
-#include <vector>
 
 std::string SourceText(SourceKind kind) {
     switch (kind) {
@@ -26,21 +25,46 @@ std::string SourceText(SourceKind kind) {
 }
 
 ValueEntry MakeValueEntry(const std::string& value, const std::string& cnfText) {
-    return value + " CNF " + cnfText;
+    static constexpr char kCnf[] = " CNF ";
+    ValueEntry entry;
+    entry.reserve(value.size() + sizeof kCnf - 1 + cnfText.size());
+    entry += value;
+    entry += kCnf;
+    entry += cnfText;
+    return entry;
 }
 
 double ValueEntryParts::Cnf() const {
     return ReadDouble(cnf);
 }
 
-ValueEntryParts ReadValueEntry(const std::string& entry) {
-    std::vector<std::string> pieces = Split(entry, "CNF");
-    ValueEntryParts parts;
-    parts.value = pieces[0];
-    parts.hasCnf = pieces.size() > 1;
-    if (parts.hasCnf) {
-        parts.cnf = pieces[1];
+double ValueEntryView::Cnf() const {
+    return ReadDouble(cnf);
+}
+
+ValueEntryView ReadValueEntryView(std::string_view entry) {
+    // The first two pieces of Split(entry, "CNF"), found without splitting the whole entry.
+    static constexpr std::string_view kCnf = "CNF";
+    ValueEntryView parts;
+    const std::size_t first = entry.find(kCnf);
+    if (first == std::string_view::npos) {
+        parts.value = entry;
+        return parts;
     }
+    parts.value = entry.substr(0, first);
+    parts.hasCnf = true;
+    const std::size_t start = first + kCnf.size();
+    const std::size_t second = entry.find(kCnf, start);
+    parts.cnf = entry.substr(start, second == std::string_view::npos ? second : second - start);
+    return parts;
+}
+
+ValueEntryParts ReadValueEntry(const std::string& entry) {
+    const ValueEntryView view = ReadValueEntryView(entry);
+    ValueEntryParts parts;
+    parts.value = view.value;
+    parts.cnf = view.cnf;
+    parts.hasCnf = view.hasCnf;
     return parts;
 }
 

@@ -2,6 +2,7 @@
 // The value model: data types, source kinds, source texts, value entries and CNF texts.
 
 #include <string>
+#include <string_view>
 
 // Data type code of a variable. Codes outside 1..6 can occur and must be tolerated.
 using DataType = int;
@@ -47,6 +48,16 @@ struct ValueEntryParts {
     double Cnf() const; // the CNF part read with the locale-free atof
 };
 ValueEntryParts ReadValueEntry(const std::string& entry);
+
+// The same reading as views into the entry, for readers that only look at the parts; the
+// entry must outlive the view.
+struct ValueEntryView {
+    std::string_view value;
+    std::string_view cnf;
+    bool hasCnf = false;
+    double Cnf() const; // the CNF part read with the locale-free atof
+};
+ValueEntryView ReadValueEntryView(std::string_view entry);
 
 // The full CNF text: "%f" ("100.000000", "62.500000").
 std::string FullCnfText(double cnf);

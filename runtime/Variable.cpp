@@ -35,8 +35,8 @@ CVariable& CVariable::CopyValuesFrom(const CGoalVariable& goal) {
 
 double CVariable::GetValueCnf(const std::string& label) const {
     for (const std::string& entry : m_values) {
-        const ValueEntryParts parts = ReadValueEntry(entry);
-        if (Trim(parts.value) == label)
+        const ValueEntryView parts = ReadValueEntryView(entry);
+        if (TrimmedEquals(parts.value, label))
             return parts.Cnf();
     }
     return 100.0;

@@ -22,6 +22,20 @@ public:
     // Replaces the current values by the goal's values; nothing else changes.
     CVariable& CopyValuesFrom(const CGoalVariable& goal);
 
+    // Acquisition, called once per record before a cluster tests its rules. In the facts-only
+    // pass (g_bAcquirePass false) every fact of the attribute adds its value entry. In the asking
+    // pass a record with values keeps them; otherwise every fact of the attribute gives one, or,
+    // without facts, the attribute's source does (the user through the question interface, or
+    // an external source) and each entry it gives is recorded as a fact with the source's text.
+    void Acquire();
+    // Appends the value entry of the first fact of the attribute; false when there is none.
+    bool TakeFromFacts();
+    // Asks the attribute's question through the installed question interface; the facts it
+    // hands back replace g_facts whatever the outcome. Returns the answer's value entries (for
+    // a string attribute the answer cut at every ","); none when the question was not
+    // confirmed. A cancelled question sets g_bStopRun unless the facts were edited.
+    std::vector<std::string> AskUser();
+
     // CNF of the first value whose trimmed value part equals the label exactly; 100 when none
     // does. A matching entry without a CNF part gives 0.
     double GetValueCnf(const std::string& label) const;

@@ -7,10 +7,12 @@
 #include "RuntimeState.h"
 #include "StringUtil.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -39,17 +41,17 @@ std::string TextArgument(const char* text) {
 
 // Value parts are read untrimmed: the number readers skip the blank before "CNF" and stop at
 // the one after the number, and the date reader accepts it.
-std::int32_t AsInt(const std::string& text) {
+std::int32_t AsInt(std::string_view text) {
     return ReadInt(text);
 }
-std::int32_t AsLong(const std::string& text) {
+std::int32_t AsLong(std::string_view text) {
     return ReadLong(text);
 }
-double AsDouble(const std::string& text) {
+double AsDouble(std::string_view text) {
     return ReadDouble(text);
 }
-double AsDate(const std::string& text) {
-    return DateToDouble(text);
+double AsDate(std::string_view text) {
+    return DateToDouble(std::string(text));
 }
 
 // Only the first entry counts: its value part, read by `read`, against the argument.
@@ -57,7 +59,7 @@ template <class Read, class Argument, class Relation>
 bool TestFirstEntry(const Entries& values, Read read, Argument argument, Relation relation) {
     if (values.empty())
         return false;
-    const ValueEntryParts first = ReadValueEntry(values.front());
+    const ValueEntryView first = ReadValueEntryView(values.front());
     if (!relation(read(first.value), argument))
         return false;
     LowerPremise(first.Cnf());
@@ -86,6 +88,36 @@ bool TestDate(const CVariable& variable, const char* date, Relation relation, co
 
 bool IsTextComparable(DataType type) {
     return type == kTypeString || type == kTypeDate || type == kTypeBoolean;
+}
+
+// The text's pieces between ",", each trimmed, as views of the text.
+std::vector<std::string_view> TrimmedParts(std::string_view text) {
+    std::vector<std::string_view> parts;
+    std::size_t start = 0;
+    for (std::size_t p = text.find(','); p != std::string_view::npos; p = text.find(',', start)) {
+        parts.push_back(TrimView(text.substr(start, p - start)));
+        start = p + 1;
+    }
+    parts.push_back(TrimView(text.substr(start)));
+    return parts;
+}
+
+// True once the matches counted over every pair of entry and part reach the number of parts;
+// every match lowers the premise, also when the result is false.
+template <class Parts> bool MatchesEveryPart(const Entries& values, const Parts& parts) {
+    std::size_t matches = 0;
+    for (const std::string& entry : values) {
+        const ValueEntryView read = ReadValueEntryView(entry);
+        const std::string_view value = TrimView(read.value);
+        for (const std::string_view part : parts) {
+            if (value != part)
+                continue;
+            LowerPremise(read.Cnf());
+            if (++matches == parts.size())
+                return true;
+        }
+    }
+    return false;
 }
 
 } // namespace
@@ -159,22 +191,12 @@ bool CVariable::operator==(const char* text) const {
         ThrowMismatch("==");
     if (m_nType == kTypeDate)
         return TestDateOf(*this, text, std::equal_to<>());
-    std::vector<std::string> parts = Split(TextArgument(text), ",");
-    for (std::string& part : parts)
-        part = Trim(part);
-    std::size_t matches = 0;
-    for (const std::string& entry : m_values) {
-        const ValueEntryParts read = ReadValueEntry(entry);
-        const std::string value = Trim(read.value);
-        for (const std::string& part : parts) {
-            if (value != part)
-                continue;
-            LowerPremise(read.Cnf());
-            if (++matches == parts.size())
-                return true;
-        }
+    const std::string_view argument = text != nullptr ? text : "";
+    if (argument.find(',') == std::string_view::npos) {
+        const std::array<std::string_view, 1> part = {TrimView(argument)};
+        return MatchesEveryPart(m_values, part);
     }
-    return false;
+    return MatchesEveryPart(m_values, TrimmedParts(argument));
 }
 
 bool CVariable::operator!=(int value) const {
@@ -193,10 +215,10 @@ bool CVariable::operator!=(const char* text) const {
         ThrowMismatch("!=");
     if (m_nType == kTypeDate)
         return TestDateOf(*this, text, std::not_equal_to<>());
-    const std::string argument = Trim(TextArgument(text));
+    const std::string_view argument = TrimView(text != nullptr ? text : "");
     for (const std::string& entry : m_values) {
-        const ValueEntryParts read = ReadValueEntry(entry);
-        if (Trim(read.value) != argument) {
+        const ValueEntryView read = ReadValueEntryView(entry);
+        if (TrimView(read.value) != argument) {
             LowerPremise(read.Cnf());
             return true;
         }

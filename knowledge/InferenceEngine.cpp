@@ -1,0 +1,121 @@
+#include "InferenceEngine.h"
+
+#include "EndGameKnowledge.h"
+#include "Explanation.h"
+#include "FactTable.h"
+#include "FactsFile.h"
+#include "GoalFromFacts.h"
+#include "HookObserver.h"
+#include "Paths.h"
+#include "RuleCluster.h"
+#include "RuntimeState.h"
+#include "StringUtil.h"
+
+#include <algorithm>
+#include <utility>
+
+// COM initialisation around each pass has no counterpart on this platform: nothing a pass does
+// needs it.
+
+namespace {
+
+constexpr char kFactsFileName[] = "Facts.cnf";
+constexpr char kExplanationFileName[] = "Explanation.dat";
+
+// Writes the facts table, without its source texts, to the path; then closes the trail with
+// the overall CNF and writes it to Explanation.dat in the working folder.
+void WriteConsultationFiles(const std::string& factsPath) {
+    DropSourceColumn(g_facts);
+    WriteTableFile(factsPath, g_facts);
+    g_strExplainLine = "\nOverall CNF is ";
+    g_dExplainCnf = g_dOverallCnf;
+    AddExplanationLine(g_strExplainLine, g_dExplainCnf, g_strNoSource);
+    WriteExplanationFile(JoinPath(g_strWorkDir, kExplanationFileName), g_explanation);
+}
+
+} // namespace
+
+void CInferenceEngine::SetFactsPath(std::string path) {
+    m_strFactsPath = std::move(path);
+}
+
+void CInferenceEngine::SetWorkDir(std::string folder) {
+    g_strWorkDir = std::move(folder);
+}
+
+std::vector<std::string> CInferenceEngine::GetGoalNames() {
+    g_goalNames.clear();
+    g_goalNames.emplace_back(kEndGameGoal.name);
+    return g_goalNames;
+}
+
+std::vector<CGoalVariable> CInferenceEngine::Run() {
+    g_strExternalValue.clear();
+    g_bAcquirePass = false;
+    g_bStopRun = false;
+    g_dOverallCnf = 100;
+    OnConsultationStart();
+    bool rulesEvaluated = false;
+    if (g_bFactsEdited) {
+        DropGoalFacts();
+        g_bFactsEdited = false;
+    }
+    CRuleCluster cluster;
+    std::vector<CGoalVariable> result;
+    std::vector<std::string> concluded;
+    if (IsFact(kEndGameGoal.name)) {
+        CGoalVariable goal;
+        TakeGoalFromFacts(goal, kEndGameGoal.name);
+        result.push_back(std::move(goal));
+    } else {
+        result = cluster.Evaluate();
+        concluded = result.front().GetValues();
+        rulesEvaluated = true;
+    }
+    if (rulesEvaluated && concluded.empty()) {
+        g_bAcquirePass = true;
+        result = RunAcquiringPass();
+    } else {
+        WriteConsultationFiles(m_strFactsPath.empty() ? JoinPath(g_strWorkDir, kFactsFileName)
+                                                      : m_strFactsPath);
+        g_explanation.clear();
+    }
+    return result;
+}
+
+std::vector<CGoalVariable> CInferenceEngine::RunAcquiringPass() {
+    g_bStopRun = false;
+    g_bAcquirePass = true;
+    g_dOverallCnf = 100;
+    g_strExternalValue.clear();
+    CRuleCluster cluster;
+    std::vector<CGoalVariable> result = cluster.Evaluate();
+    if (!g_bFactsEdited) {
+        WriteConsultationFiles(JoinPath(g_strWorkDir, kFactsFileName));
+    }
+    g_explanation.clear();
+    return result;
+}
+
+void CInferenceEngine::DropGoalFacts() {
+    const std::vector<std::string> goals = GetGoalNames();
+    std::erase_if(g_facts, [&](const FactRow& row) {
+        return std::find(goals.begin(), goals.end(), Trim(FactField(row, 0))) != goals.end();
+    });
+}
+
+void CInferenceEngine::OnConsultationStart() {
+    NotifyHook("OnConsultationStart");
+}
+
+void CInferenceEngine::OnBeforeRun() {
+    NotifyHook("OnBeforeRun");
+}
+
+void CInferenceEngine::OnConsultationEnd() {
+    NotifyHook("OnConsultationEnd");
+}
+
+void OnRunFinished() {
+    NotifyHook("OnRunFinished");
+}

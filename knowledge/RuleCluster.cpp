@@ -1,0 +1,170 @@
+#include "RuleCluster.h"
+
+#include "Explanation.h"
+#include "FactTable.h"
+#include "GoalFromFacts.h"
+#include "RuleDecision.h"
+#include "RuntimeState.h"
+#include "StringUtil.h"
+
+#include <cstddef>
+#include <string>
+
+namespace {
+
+// The texts of the definitions as the records take them, made once.
+struct PreparedAttribute {
+    std::string name;
+    std::string question;
+    std::string cluster;
+    std::string pictureFile;
+    std::string helpFile;
+    std::vector<std::string> labels;
+};
+
+struct PreparedDefinitions {
+    std::array<PreparedAttribute, kAttributeCount> attributes;
+    std::string goalName;
+    std::vector<std::string> goalValues;
+};
+
+PreparedDefinitions Prepare() {
+    PreparedDefinitions prepared;
+    for (std::size_t a = 0; a < kAttributeCount; ++a) {
+        const AttributeDefinition& d = kEndGameAttributes[a];
+        PreparedAttribute& p = prepared.attributes[a];
+        p.name = d.name;
+        p.question = d.question;
+        p.cluster = d.cluster;
+        p.pictureFile = d.pictureFile;
+        p.helpFile = d.helpFile;
+        for (std::size_t l = 0; l < d.labels->count; ++l) {
+            p.labels.emplace_back(d.labels->labels[l].text);
+        }
+    }
+    prepared.goalName = kEndGameGoal.name;
+    prepared.goalValues.assign(kEndGameGoal.allowedValues.begin(),
+                               kEndGameGoal.allowedValues.end());
+    return prepared;
+}
+
+const PreparedDefinitions& Definitions() {
+    static const PreparedDefinitions prepared = Prepare();
+    return prepared;
+}
+
+const std::string& GoalName() {
+    return Definitions().goalName;
+}
+
+} // namespace
+
+double CRuleCluster::CombineCnf(double premiseCnf, double ruleCnf) const {
+    const double p = premiseCnf / 100;
+    const double r = ruleCnf / 100;
+    const double both = (1 - m_dMixFactor) * (p * r);
+    const double either = ((p + r) - p * r) * m_dMixFactor;
+    return (both + either) * 100;
+}
+
+std::vector<CGoalVariable> CRuleCluster::Evaluate() {
+    g_bRunRules = true;
+    std::vector<CGoalVariable> result(1);
+    if (IsFact(GoalName())) {
+        g_bRunRules = false;
+    }
+    if (!g_bRunRules) {
+        TakeGoalFromFacts(m_goal, GoalName());
+        result.front() = m_goal;
+        return result;
+    }
+
+    Define();
+    if (!AcquireAll()) {
+        return result;
+    }
+    const RuleDecision decision = DecideRule(m_variables);
+    g_dPremiseCnf = decision.premise;
+    if (decision.rule != RuleDecision::kNoRule) {
+        Fire(decision.rule, decision.premise);
+    } else if (m_bNoRuleFired && g_bAcquirePass) {
+        TakeDefaultValue();
+    }
+    result.front() = m_goal;
+    return result;
+}
+
+void CRuleCluster::Define() {
+    const PreparedDefinitions& prepared = Definitions();
+    for (std::size_t a = 0; a < kAttributeCount; ++a) {
+        const AttributeDefinition& d = kEndGameAttributes[a];
+        const PreparedAttribute& p = prepared.attributes[a];
+        m_variables[a].Define(p.name, d.type, d.source, d.multiValued, p.question, d.min, d.max,
+                              p.cluster, p.pictureFile, p.helpFile);
+        m_variables[a].SetAllowedValues(p.labels);
+    }
+    m_goal.Define(prepared.goalName, kEndGameGoal.type, kEndGameGoal.flag);
+    m_goal.SetAllowedValues(prepared.goalValues);
+}
+
+bool CRuleCluster::AcquireAll() {
+    for (CVariable& variable : m_variables) {
+        variable.Acquire();
+        if (g_bStopRun || g_bFactsEdited) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void CRuleCluster::Fire(int rule, double premise) {
+    const RuleDefinition& fired = EndGameRules()[static_cast<std::size_t>(rule)];
+    m_bNoRuleFired = false;
+    const double cnf = CombineCnf(premise, fired.cnf);
+
+    g_strConclusionValues = fired.conclusion;
+    const std::vector<std::string> values =
+        SplitInPlace(g_strConclusionValues, g_strValueSeparator);
+    m_goal.AddValues(values, cnf);
+    g_strFactName = GoalName();
+    g_dOverallCnf = MultiplyCnf(g_dOverallCnf, cnf);
+    g_strFactValue = fired.conclusion;
+    g_strFactCluster = kEndGameCluster;
+    g_strFactSource = kFromRules;
+    AddFact(g_strFactName, g_strFactValue, cnf, g_strFactCluster, g_strFactSource);
+
+    // One line per attribute with the label it met; a fired rule's block opens with an empty
+    // line.
+    for (std::size_t a = 0; a < kAttributeCount; ++a) {
+        const CVariable& variable = m_variables[a];
+        const char* label = kEndGameAttributes[a].labels->labels[fired.labels[a]].text;
+        g_strExplainLine = a == 0 ? "\n" : "";
+        g_strExplainLine += variable.GetName();
+        g_strExplainLine += " is ";
+        g_strExplainLine += label;
+        g_strExplainLine += " CNF ";
+        g_strConditionValue = label;
+        g_dExplainCnf = variable.GetValueCnf(g_strConditionValue);
+        g_strExplainSource = variable.GetName();
+        GetFactSource(g_strExplainSource);
+        AddExplanationLine(g_strExplainLine, g_dExplainCnf, g_strExplainSource);
+    }
+    g_strExplainLine = GoalName();
+    g_strExplainLine += " is ";
+    g_strExplainLine += fired.conclusion;
+    g_strExplainLine += " CNF ";
+    g_dExplainCnf = cnf;
+    AddExplanationLine(g_strExplainLine, g_dExplainCnf, g_strNoSource);
+}
+
+void CRuleCluster::TakeDefaultValue() {
+    g_defaultValues.assign(kEndGameGoal.defaultValues.begin(), kEndGameGoal.defaultValues.end());
+    m_goal.AddValues(g_defaultValues, g_dDefaultCnf);
+    g_strFactName = GoalName();
+    g_strFactValue = g_defaultValues.front();
+    g_strFactCluster = kEndGameCluster;
+    g_strFactSource = kFromDefaultValue;
+    AddFact(g_strFactName, g_strFactValue, g_dDefaultCnf, g_strFactCluster, g_strFactSource);
+    g_strExplainLine = g_strFactName + " is " + g_strFactValue;
+    AddExplanationLine(g_strExplainLine, g_dDefaultCnf, g_strFactSource);
+}

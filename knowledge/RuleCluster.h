@@ -1,0 +1,43 @@
+#pragma once
+// The EndGame rule cluster: its seven attribute records, its goal record and the evaluation
+// that decides the goal. Built fresh for every pass and evaluated once.
+
+#include "EndGameKnowledge.h"
+#include "GoalVariable.h"
+#include "Variable.h"
+
+#include <array>
+#include <vector>
+
+// A plain record: its fields are open, as every pass builds, evaluates and drops it at once.
+// Members are destroyed in reverse order: the goal first, then the attributes from the last.
+class CRuleCluster {
+public:
+    CRuleCluster() = default;
+
+    // Takes the goal from the facts when it is one; otherwise defines and acquires the
+    // attributes (returning at once, with one unnamed goal record without values, when a
+    // question was cancelled or facts were edited) and fires the first rule whose tests all
+    // hold, recording its conclusion as a fact with its explanation lines and folding its CNF
+    // into the overall CNF. In the asking pass a goal that no rule concluded takes its default
+    // value. Returns one record per goal.
+    std::vector<CGoalVariable> Evaluate();
+
+    // The conclusion CNF of a fired rule from the premise CNF and the rule's CNF (0..100),
+    // mixing their product and their probabilistic sum by m_dMixFactor. Neither is clamped.
+    double CombineCnf(double premiseCnf, double ruleCnf) const;
+
+    // In the order of kEndGameAttributes.
+    std::array<CVariable, kAttributeCount> m_variables;
+    CGoalVariable m_goal;
+    double m_dMixFactor = 0.5;
+    bool m_bSpare = false; // read by nothing
+    bool m_bNoRuleFired = true;
+
+private:
+    void Define();
+    // False when the evaluation must end: a question was cancelled or facts were edited.
+    bool AcquireAll();
+    void Fire(int rule, double premise);
+    void TakeDefaultValue();
+};

@@ -1,0 +1,151 @@
+#include "RuleDecision.h"
+
+#include "RuntimeState.h"
+
+#include <cstddef>
+#include <cstdint>
+
+namespace {
+
+// A holding test lowers the premise only when the CNF it tested is lower, as the operators do.
+double Lowered(double premise, double cnf) {
+    return cnf < premise ? cnf : premise;
+}
+
+bool MakeTest(const CVariable& variable, const LabelTest& test) {
+    switch (test.kind) {
+    case LabelTestKind::AtMost:
+        return variable <= test.number;
+    case LabelTestKind::Above:
+        return variable > test.number;
+    case LabelTestKind::Equals:
+        return variable == test.text;
+    }
+    return false;
+}
+
+// One bit per (attribute, label): bit attribute * kMaxLabels + label.
+using LabelBits = std::uint32_t;
+static_assert(kAttributeCount * kMaxLabels <= 32);
+
+constexpr LabelBits LabelBit(std::size_t attribute, std::size_t label) {
+    return LabelBits{1} << (attribute * kMaxLabels + label);
+}
+
+// The combination of one label per attribute as a mixed-radix number.
+constexpr std::size_t kCombinationCount = [] {
+    std::size_t count = 1;
+    for (const AttributeDefinition& attribute : kEndGameAttributes) {
+        count *= attribute.labels->count;
+    }
+    return count;
+}();
+
+template <class Labels> constexpr std::size_t CombinationOf(const Labels& labels) {
+    std::size_t combination = 0;
+    for (std::size_t a = 0; a < kAttributeCount; ++a) {
+        combination = combination * kEndGameAttributes[a].labels->count + labels[a];
+    }
+    return combination;
+}
+
+// The labels each rule needs, compiled from the rule table.
+struct CompiledRules {
+    std::array<LabelBits, kDecidingRuleCount> needs{};
+    // The first rule of each combination, kNoRule when the table has none.
+    std::array<std::int16_t, kCombinationCount> firstOfCombination{};
+};
+
+constexpr CompiledRules Compile(const std::array<RuleDefinition, kDecidingRuleCount>& rules) {
+    CompiledRules compiled;
+    for (std::int16_t& first : compiled.firstOfCombination) {
+        first = RuleDecision::kNoRule;
+    }
+    for (std::size_t r = rules.size(); r-- > 0;) {
+        LabelBits needs = 0;
+        for (std::size_t a = 0; a < kAttributeCount; ++a) {
+            needs |= LabelBit(a, rules[r].labels[a]);
+        }
+        compiled.needs[r] = needs;
+        // Walking backwards, the earliest rule of a combination is written last.
+        compiled.firstOfCombination[CombinationOf(rules[r].labels)] = static_cast<std::int16_t>(r);
+    }
+    return compiled;
+}
+
+const CompiledRules& Compiled() {
+    static const CompiledRules compiled = Compile(EndGameRules());
+    return compiled;
+}
+
+using Outcomes = std::array<std::array<LabelOutcome, kMaxLabels>, kAttributeCount>;
+
+// What the rule's tests, made in order until the first that fails, leave of a premise of 100.
+double PremiseLeftBy(const RuleDefinition& rule, const Outcomes& outcomes) {
+    double premise = 100.0;
+    for (std::size_t a = 0; a < kAttributeCount; ++a) {
+        const LabelOutcome& outcome = outcomes[a][rule.labels[a]];
+        premise = Lowered(premise, outcome.premise);
+        if (!outcome.holds) {
+            break;
+        }
+    }
+    return premise;
+}
+
+} // namespace
+
+LabelOutcome TestLabel(const CVariable& variable, const ValueLabel& label) {
+    const double saved = g_dPremiseCnf;
+    g_dPremiseCnf = 100.0;
+    LabelOutcome outcome;
+    outcome.holds = true;
+    for (std::size_t t = 0; t < label.testCount && outcome.holds; ++t) {
+        outcome.holds = MakeTest(variable, label.tests[t]);
+    }
+    outcome.premise = g_dPremiseCnf;
+    g_dPremiseCnf = saved;
+    return outcome;
+}
+
+RuleDecision DecideRule(const std::array<CVariable, kAttributeCount>& variables) {
+    const std::array<RuleDefinition, kDecidingRuleCount>& rules = EndGameRules();
+    const CompiledRules& compiled = Compiled();
+
+    Outcomes outcomes{};
+    LabelBits holding = 0;
+    bool oneLabelEach = true;
+    bool noneForSome = false;
+    std::array<std::size_t, kAttributeCount> single{};
+    for (std::size_t a = 0; a < kAttributeCount; ++a) {
+        const LabelSet& set = *kEndGameAttributes[a].labels;
+        std::size_t held = 0;
+        for (std::size_t l = 0; l < set.count; ++l) {
+            outcomes[a][l] = TestLabel(variables[a], set.labels[l]);
+            if (outcomes[a][l].holds) {
+                holding |= LabelBit(a, l);
+                single[a] = l;
+                ++held;
+            }
+        }
+        oneLabelEach = oneLabelEach && held == 1;
+        noneForSome = noneForSome || held == 0;
+    }
+
+    RuleDecision decision;
+    if (oneLabelEach) {
+        decision.rule = compiled.firstOfCombination[CombinationOf(single)];
+    } else if (!noneForSome) {
+        // An attribute with several holding labels: the first rule whose labels all hold.
+        for (std::size_t r = 0; r < rules.size(); ++r) {
+            if ((compiled.needs[r] & holding) == compiled.needs[r]) {
+                decision.rule = static_cast<int>(r);
+                break;
+            }
+        }
+    }
+    const RuleDefinition& scanned =
+        decision.rule == RuleDecision::kNoRule ? rules.back() : rules[decision.rule];
+    decision.premise = PremiseLeftBy(scanned, outcomes);
+    return decision;
+}

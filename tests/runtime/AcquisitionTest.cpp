@@ -1,0 +1,270 @@
+// How an attribute takes its values: from the facts, through the question interface, or from an
+// external source, and which facts that records.
+
+#include "ConditionCatalog.h"
+#include "RuntimeState.h"
+#include "ScriptedAsker.h"
+#include "Variable.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using Values = std::vector<std::string>;
+const std::string kUser = " from the User";
+
+class AcquisitionTest : public ::testing::Test {
+protected:
+    void SetUp() override { ResetRuntimeState(); }
+    void TearDown() override {
+        SetQuestionAsker(nullptr);
+        ResetRuntimeState();
+    }
+
+    // An EndGame-like attribute; the question and files let the request be checked.
+    static CVariable Attribute(const std::string& name, DataType type,
+                               SourceKind source = kSourceUser, bool multiValued = false) {
+        CVariable variable;
+        variable.Define(name, type, source, multiValued, "Which " + name + "?", 1.0, 8.0, "EndGame",
+                        "board.png", "help.html");
+        variable.SetAllowedValues({"FALSE", "TRUE"});
+        return variable;
+    }
+
+    ScriptedAsker asker_;
+};
+
+TEST_F(AcquisitionTest, FactsOnlyPassTakesEveryFactOfTheNameAndAsksNothing) {
+    ScopedQuestionAsker installed(&asker_);
+    g_bAcquirePass = false;
+    g_facts = {{" King2Rook\t", " 2", "100.000000 ", "EndGame", kUser},
+               {"King2Knight", "1", "90", "EndGame"},
+               {"King2Rook", "3", "80"},
+               {"king2rook", "4", "70"}};
+    const FactTable before = g_facts;
+
+    CVariable variable = Attribute("King2Rook", kTypeInteger);
+    variable.SetValues({"9 CNF 10"});
+    variable.Acquire();
+    EXPECT_EQ(variable.GetValues(), (Values{"9 CNF 10", " 2 CNF 100.000000 ", "3 CNF 80"}));
+
+    CVariable blanks = Attribute(" King2Rook", kTypeInteger);
+    blanks.Acquire();
+    EXPECT_TRUE(blanks.GetValues().empty());
+    CVariable none = Attribute("Rook2WKing", kTypeInteger);
+    none.Acquire();
+    EXPECT_TRUE(none.GetValues().empty());
+
+    EXPECT_TRUE(asker_.Requests().empty());
+    EXPECT_EQ(g_facts, before);
+    EXPECT_FALSE(g_bStopRun);
+}
+
+TEST_F(AcquisitionTest, AskingPassTakesFactsFirstAndKeepsValuesItHas) {
+    ScopedQuestionAsker installed(&asker_);
+    g_facts = {{"KRKInLine", "TRUE", "60", "EndGame"},
+               {"Other", "x", "1"},
+               {" KRKInLine", "FALSE", "70", "EndGame"}};
+    const FactTable before = g_facts;
+
+    CVariable fromFacts = Attribute("KRKInLine", kTypeBoolean);
+    fromFacts.Acquire();
+    EXPECT_EQ(fromFacts.GetValues(), (Values{"TRUE CNF 60", "FALSE CNF 70"}));
+    fromFacts.Acquire();
+    EXPECT_EQ(fromFacts.GetValues(), (Values{"TRUE CNF 60", "FALSE CNF 70"}));
+
+    CVariable acquired = Attribute("RookOnKing", kTypeBoolean);
+    acquired.SetValues({"TRUE CNF 5"});
+    acquired.Acquire();
+    EXPECT_EQ(acquired.GetValues(), Values{"TRUE CNF 5"});
+
+    EXPECT_TRUE(asker_.Requests().empty());
+    EXPECT_EQ(g_facts, before);
+}
+
+TEST_F(AcquisitionTest, TakeFromFactsAppendsTheFirstFactOnly) {
+    g_facts = {{"A", "1", "10"}, {"A", "2", "20"}};
+    CVariable variable = Attribute("A", kTypeInteger);
+    variable.SetValues({"0 CNF 1"});
+    EXPECT_TRUE(variable.TakeFromFacts());
+    EXPECT_EQ(variable.GetValues(), (Values{"0 CNF 1", "1 CNF 10"}));
+    CVariable other = Attribute("B", kTypeInteger);
+    EXPECT_FALSE(other.TakeFromFacts());
+    EXPECT_TRUE(other.GetValues().empty());
+}
+
+TEST_F(AcquisitionTest, QuestionCarriesTheDefinitionAndCopiesOfTheRunsData) {
+    ScopedQuestionAsker installed(&asker_);
+    asker_.Answer("KRKInLine", "TRUE").Answer("King2Knight", "3");
+    g_facts = {{"Other", "x", "100.000000", "EndGame", kUser}};
+    g_explanation = {"line\n"};
+
+    CVariable yesNo = Attribute("KRKInLine", kTypeBoolean);
+    yesNo.Acquire();
+    CVariable distance = Attribute("King2Knight", kTypeInteger);
+    distance.Acquire();
+
+    ASSERT_EQ(asker_.Requests().size(), 2u);
+    const QuestionRequest& first = asker_.Requests()[0];
+    EXPECT_EQ(first.name, "KRKInLine");
+    EXPECT_EQ(first.question, "Which KRKInLine?");
+    EXPECT_EQ(first.type, kTypeBoolean);
+    EXPECT_FALSE(first.multiValued);
+    EXPECT_EQ(first.offeredValues, (Values{"FALSE", "TRUE"}));
+    EXPECT_EQ(first.min, 1.0);
+    EXPECT_EQ(first.max, 8.0);
+    EXPECT_EQ(first.pictureFile, "board.png");
+    EXPECT_EQ(first.helpFile, "help.html");
+    EXPECT_EQ(first.facts, (FactTable{{"Other", "x", "100.000000", "EndGame", kUser}}));
+    EXPECT_EQ(first.explanation, ExplanationList{"line\n"});
+    EXPECT_EQ(first.catalog, GetConditionCatalog());
+    // Only string and yes/no questions offer values; the second saw the first answer's fact.
+    const QuestionRequest& second = asker_.Requests()[1];
+    EXPECT_TRUE(second.offeredValues.empty());
+    EXPECT_EQ(second.facts.size(), 2u);
+}
+
+TEST_F(AcquisitionTest, AnswersBecomeValuesAndFactsFromTheUser) {
+    struct Case {
+        const char* what;
+        DataType type;
+        bool multiValued;
+        std::string answer;
+        Values values;
+        FactTable recorded;
+    };
+    const Case cases[] = {
+        {"yes/no keeps the blank before CNF",
+         kTypeBoolean,
+         false,
+         "TRUE CNF 100",
+         {"TRUE CNF 100"},
+         {{"X", "TRUE ", "100.000000", "EndGame", kUser}}},
+        {"distance",
+         kTypeInteger,
+         false,
+         "2 CNF 60",
+         {"2 CNF 60"},
+         {{"X", "2 ", "60.000000", "EndGame", kUser}}},
+        {"several string entries",
+         kTypeString,
+         true,
+         "a CNF 50,b CNF 70",
+         {"a CNF 50", "b CNF 70"},
+         {{"X", "a ", "50.000000", "EndGame", kUser}, {"X", "b ", "70.000000", "EndGame", kUser}}},
+        {"a comma cuts a string value",
+         kTypeString,
+         false,
+         "a,b CNF 40",
+         {"a", "b CNF 40"},
+         {{"X", "b ", "40.000000", "EndGame", kUser}}},
+        {"other types keep the comma",
+         kTypeInteger,
+         false,
+         "3,4 CNF 90",
+         {"3,4 CNF 90"},
+         {{"X", "3,4 ", "90.000000", "EndGame", kUser}}},
+        {"CNF inside the value",
+         kTypeString,
+         false,
+         "xCNFy CNF 70",
+         {"xCNFy CNF 70"},
+         {{"X", "x", "0.000000", "EndGame", kUser}}},
+        {"no CNF at all", kTypeString, false, "plain", {"plain"}, {}},
+        {"empty string answer", kTypeString, false, "", {""}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        g_facts.clear();
+        ScriptedAsker asker;
+        asker.AnswerText("X", c.answer);
+        ScopedQuestionAsker installed(&asker);
+        CVariable variable = Attribute("X", c.type, kSourceUser, c.multiValued);
+        variable.Acquire();
+        EXPECT_EQ(variable.GetValues(), c.values);
+        EXPECT_EQ(g_facts, c.recorded);
+        EXPECT_FALSE(g_bStopRun);
+    }
+}
+
+TEST_F(AcquisitionTest, CancelStopsTheRunUnlessFactsWereEdited) {
+    ScopedQuestionAsker installed(&asker_);
+    asker_.Cancel("A").EditFacts("B", [](FactTable& facts) {
+        facts.push_back({"Edited", "1", "100", "EndGame", kUser});
+    });
+    g_facts = {{"Kept", "1", "100"}};
+
+    CVariable cancelled = Attribute("A", kTypeBoolean);
+    cancelled.Acquire();
+    EXPECT_TRUE(cancelled.GetValues().empty());
+    EXPECT_TRUE(g_bStopRun);
+    EXPECT_EQ(g_facts, (FactTable{{"Kept", "1", "100"}}));
+
+    g_bStopRun = false;
+    CVariable edited = Attribute("B", kTypeBoolean);
+    edited.Acquire();
+    EXPECT_TRUE(edited.GetValues().empty());
+    EXPECT_FALSE(g_bStopRun);
+    EXPECT_TRUE(g_bFactsEdited);
+    EXPECT_EQ(g_facts, (FactTable{{"Kept", "1", "100"}, {"Edited", "1", "100", "EndGame", kUser}}));
+}
+
+TEST_F(AcquisitionTest, OtherResultsGiveNothingButStillTakeTheFactsBack) {
+    ScopedQuestionAsker installed(&asker_);
+    asker_.Result("A", 0).Result("B", 7);
+    g_facts = {{"Kept", "1", "100"}};
+    for (const char* name : {"A", "B"}) {
+        CVariable variable = Attribute(name, kTypeInteger);
+        variable.Acquire();
+        EXPECT_TRUE(variable.GetValues().empty());
+    }
+    EXPECT_FALSE(g_bStopRun);
+    EXPECT_FALSE(g_bFactsEdited);
+    EXPECT_EQ(g_facts, (FactTable{{"Kept", "1", "100"}}));
+
+    // A window that hands back other facts replaces them, whatever its result.
+    class Replacing : public QuestionAsker {
+    public:
+        QuestionReply Ask(const QuestionRequest&) override {
+            QuestionReply reply;
+            reply.result = 0;
+            reply.facts = {{"New", "2", "50"}};
+            return reply;
+        }
+    } replacing;
+    SetQuestionAsker(&replacing);
+    CVariable variable = Attribute("C", kTypeInteger);
+    variable.Acquire();
+    EXPECT_TRUE(variable.GetValues().empty());
+    EXPECT_EQ(g_facts, (FactTable{{"New", "2", "50"}}));
+}
+
+TEST_F(AcquisitionTest, WithoutAnAskerTheQuestionFailsToOpen) {
+    g_facts = {{"Kept", "1", "100"}};
+    CVariable variable = Attribute("A", kTypeBoolean);
+    EXPECT_TRUE(variable.AskUser().empty());
+    variable.Acquire();
+    EXPECT_TRUE(variable.GetValues().empty());
+    EXPECT_EQ(g_facts, (FactTable{{"Kept", "1", "100"}}));
+    EXPECT_FALSE(g_bStopRun);
+    EXPECT_FALSE(g_bFactsEdited);
+}
+
+TEST_F(AcquisitionTest, ExternalAndUnknownSourcesGiveNothingAndAskNothing) {
+    ScopedQuestionAsker installed(&asker_);
+    for (SourceKind source : {kSourceDatabase, kSourceCom, kSourceFtp, kSourceSocket, 0, 2, 11}) {
+        SCOPED_TRACE(source);
+        g_facts = {{"Other", "1", "100"}};
+        CVariable variable = Attribute("A", kTypeString, source);
+        variable.Acquire();
+        EXPECT_TRUE(variable.GetValues().empty());
+        EXPECT_EQ(g_facts, (FactTable{{"Other", "1", "100"}}));
+    }
+    EXPECT_TRUE(asker_.Requests().empty());
+    EXPECT_FALSE(g_bStopRun);
+}
+
+} // namespace

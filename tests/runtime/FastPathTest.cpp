@@ -1,0 +1,131 @@
+// The quick paths of the runtime give exactly what the plain ways give.
+
+#include "FactTable.h"
+#include "FactsFile.h"
+#include "Numbers.h"
+#include "StringUtil.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string PrintfFixed(double value) {
+    char buffer[400];
+    std::snprintf(buffer, sizeof buffer, "%f", value);
+    return buffer;
+}
+
+bool SameDouble(double a, double b) {
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+TEST(FastPathTest, ReadDoubleOfDecimalTextsIsWhatStrtodReads) {
+    std::mt19937_64 random(7);
+    const auto digits = [&](std::size_t count) {
+        std::string text;
+        for (std::size_t i = 0; i < count; ++i) {
+            text += static_cast<char>('0' + random() % 10);
+        }
+        return text;
+    };
+    for (int trial = 0; trial < 200000; ++trial) {
+        std::string text = trial % 7 == 0 ? " \t" : "";
+        text += trial % 5 == 0 ? "-" : trial % 11 == 0 ? "+" : "";
+        text += digits(random() % 21);
+        if (random() % 2) {
+            text += "." + digits(random() % 12);
+        }
+        text += trial % 3 == 0 ? " CNF" : "";
+        const double expected = std::strtod(text.c_str(), nullptr);
+        // A text without any digit reads as +0 (strtod gives the sign's -0 for "-.").
+        const bool noDigit = text.find_first_of("0123456789") == std::string::npos;
+        ASSERT_TRUE(SameDouble(ReadDouble(text), noDigit ? 0.0 : expected)) << "'" << text << "'";
+    }
+    EXPECT_TRUE(SameDouble(ReadDouble("-0"), -0.0));
+    EXPECT_TRUE(SameDouble(ReadDouble("-"), 0.0));
+    EXPECT_EQ(ReadDouble("9007199254740993"), 9007199254740992.0);
+    EXPECT_EQ(ReadDouble("0.1"), 0.1);
+    EXPECT_EQ(ReadDouble(" 100.000000 "), 100.0);
+}
+
+TEST(FastPathTest, FormatFixedIsWhatPrintfWrites) {
+    std::mt19937_64 random(11);
+    for (int trial = 0; trial < 200000; ++trial) {
+        double value = 0.0;
+        switch (trial % 3) {
+        case 0: // whole 64ths, the quick path's values
+            value = static_cast<double>(static_cast<std::int64_t>(random() % 100000000) - 5000000) /
+                    64.0;
+            break;
+        case 1: // near the quick path's bound
+            value = std::ldexp(static_cast<double>(random() % 4096),
+                               34 + static_cast<int>(random() % 16));
+            break;
+        default: { // any finite double
+            std::uint64_t bits = random();
+            std::memcpy(&value, &bits, sizeof value);
+            if (!std::isfinite(value)) {
+                continue;
+            }
+        }
+        }
+        ASSERT_EQ(FormatFixed(value), PrintfFixed(value)) << value;
+    }
+    for (double value : {0.0, -0.0, 100.0, 87.5, 57.99999999999999, 99.9999999, 0x1p46, -0x1p46,
+                         0x1p46 - 1.0 / 64, 1e300}) {
+        EXPECT_EQ(FormatFixed(value), PrintfFixed(value)) << value;
+    }
+}
+
+TEST(FastPathTest, TrimmedEqualsIsTrimThenCompare) {
+    const char* texts[] = {"",    " ",     "a",     " a",   "a ",     "\ta\n",  "ab",
+                           "a b", " a b ", "TRUE ", "TRUE", "\vTRUE", "\fTRUE", "TRUE\r"};
+    for (const char* text : texts) {
+        for (const char* other : texts) {
+            EXPECT_EQ(TrimmedEquals(text, other), Trim(text) == other)
+                << "'" << text << "' '" << other << "'";
+            EXPECT_EQ(std::string(TrimView(text)), Trim(text));
+        }
+    }
+}
+
+TEST(FastPathTest, MergeFactRowsRemovesWhatEachNewRowInTurnWouldRemove) {
+    const std::vector<std::string> names = {"A", " A", "A\t", "B", "", "a"};
+    const std::vector<std::string> clusters = {"X", " X ", "Y", ""};
+    std::mt19937 random(3);
+    const auto table = [&](std::size_t count) {
+        FactTable rows;
+        for (std::size_t i = 0; i < count; ++i) {
+            const unsigned fields = random() % 6;
+            FactRow row = {names[random() % names.size()], std::to_string(i), "100",
+                           clusters[random() % clusters.size()], " from the User"};
+            row.resize(fields); // short rows read their missing fields as ""
+            rows.push_back(row);
+        }
+        return rows;
+    };
+    for (int trial = 0; trial < 2000; ++trial) {
+        FactTable merged = table(random() % 8);
+        const FactTable rows = table(random() % 5);
+        FactTable expected = merged;
+        for (const FactRow& row : rows) {
+            std::erase_if(expected, [&](const FactRow& old) {
+                return Trim(FactField(old, 0)) == Trim(FactField(row, 0)) &&
+                       Trim(FactField(old, 3)) == Trim(FactField(row, 3));
+            });
+        }
+        expected.insert(expected.end(), rows.begin(), rows.end());
+        MergeFactRows(merged, rows);
+        ASSERT_EQ(merged, expected) << "trial " << trial;
+    }
+}
+
+} // namespace

@@ -1,0 +1,148 @@
+#pragma once
+// Test doubles of the question interfaces: the questions and external-variable windows of a
+// consultation answer from a script keyed by the attribute's name, without any window.
+
+#include "DialogResult.h"
+#include "ExternalSources.h"
+#include "QuestionInterface.h"
+#include "RuntimeState.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+// Answers each question from its script. A question without a script fails the test and
+// behaves like a window that did not open. Every request is kept for inspection.
+class ScriptedAsker : public QuestionAsker {
+public:
+    using FactsEdit = std::function<void(FactTable&)>;
+
+    // OK with one value entry: value + " CNF " + cnf.
+    ScriptedAsker& Answer(const std::string& name, const std::string& value,
+                          const std::string& cnf = "100") {
+        return Script(name, {IDOK, value + " CNF " + cnf, cnf, {}});
+    }
+    // OK with the answer text exactly as given (several entries joined by ",").
+    ScriptedAsker& AnswerText(const std::string& name, const std::string& answer) {
+        return Script(name, {IDOK, answer, "100", {}});
+    }
+    // The user cancels the question (Abort, Esc or the close box).
+    ScriptedAsker& Cancel(const std::string& name) { return Script(name, {IDCANCEL, "", "", {}}); }
+    // The window closes with a result other than OK and Cancel.
+    ScriptedAsker& Result(const std::string& name, int result) {
+        return Script(name, {result, "", "", {}});
+    }
+    // The user edits the facts through "View Facts": the edit is applied to the window's facts,
+    // g_bFactsEdited is set and the window closes as cancelled.
+    ScriptedAsker& EditFacts(const std::string& name, FactsEdit edit) {
+        return Script(name, {IDCANCEL, "", "", std::move(edit)});
+    }
+
+    QuestionReply Ask(const QuestionRequest& request) override {
+        requests_.push_back(request);
+        QuestionReply reply;
+        reply.facts = request.facts;
+        const auto step = script_.find(request.name);
+        if (step == script_.end()) {
+            ADD_FAILURE() << "unscripted question for " << request.name;
+            return reply;
+        }
+        reply.result = step->second.result;
+        reply.answer = step->second.answer;
+        reply.cnf = step->second.cnf;
+        if (step->second.edit) {
+            step->second.edit(reply.facts);
+            g_bFactsEdited = true;
+        }
+        return reply;
+    }
+
+    const std::vector<QuestionRequest>& Requests() const { return requests_; }
+    std::vector<std::string> AskedNames() const {
+        std::vector<std::string> names;
+        for (const QuestionRequest& request : requests_) {
+            names.push_back(request.name);
+        }
+        return names;
+    }
+
+private:
+    struct Step {
+        int result;
+        std::string answer;
+        std::string cnf;
+        FactsEdit edit;
+    };
+    ScriptedAsker& Script(const std::string& name, Step step) {
+        script_[name] = std::move(step);
+        return *this;
+    }
+
+    std::map<std::string, Step> script_;
+    std::vector<QuestionRequest> requests_;
+};
+
+// The external-variable window, scripted for one way of closing it.
+class ScriptedExternalAsker : public ExternalVariableAsker {
+public:
+    enum class Close { Ok, Abort, Exit, NoReport };
+
+    ScriptedExternalAsker(Close close, std::string value, ScriptedAsker::FactsEdit edit = {})
+        : close_(close), value_(std::move(value)), edit_(std::move(edit)) {}
+
+    ExternalVariableReply Ask(const ExternalVariableRequest& request) override {
+        requests_.push_back(request);
+        ExternalVariableReply reply;
+        reply.facts = request.facts;
+        if (edit_) {
+            edit_(reply.facts);
+            g_bFactsEdited = true;
+        }
+        switch (close_) {
+        case Close::Ok:
+            SetExternalVariableResult(value_, false);
+            reply.result = IDOK;
+            break;
+        case Close::Abort:
+            SetExternalVariableResult(value_, !g_bFactsEdited);
+            reply.result = IDOK;
+            break;
+        case Close::Exit:
+            reply.result = kExternalExit;
+            break;
+        case Close::NoReport:
+            reply.result = IDOK;
+            break;
+        }
+        return reply;
+    }
+
+    const std::vector<ExternalVariableRequest>& Requests() const { return requests_; }
+
+private:
+    Close close_;
+    std::string value_;
+    ScriptedAsker::FactsEdit edit_;
+    std::vector<ExternalVariableRequest> requests_;
+};
+
+// Installs an asker for the scope and removes it again.
+class ScopedQuestionAsker {
+public:
+    explicit ScopedQuestionAsker(QuestionAsker* asker) { SetQuestionAsker(asker); }
+    ~ScopedQuestionAsker() { SetQuestionAsker(nullptr); }
+    ScopedQuestionAsker(const ScopedQuestionAsker&) = delete;
+    ScopedQuestionAsker& operator=(const ScopedQuestionAsker&) = delete;
+};
+
+class ScopedExternalAsker {
+public:
+    explicit ScopedExternalAsker(ExternalVariableAsker* asker) { SetExternalVariableAsker(asker); }
+    ~ScopedExternalAsker() { SetExternalVariableAsker(nullptr); }
+    ScopedExternalAsker(const ScopedExternalAsker&) = delete;
+    ScopedExternalAsker& operator=(const ScopedExternalAsker&) = delete;
+};
