@@ -1,12 +1,46 @@
 #include "KelvarothDlg.h"
 
+#include "Clock.h"
+#include "ConditionCatalog.h"
+#include "Consultation.h"
+#include "ConsultationHooks.h"
 #include "DataExchange.h"
+#include "DataFile.h"
+#include "Errors.h"
+#include "FactTable.h"
+#include "FactsFile.h"
+#include "FileChooser.h"
+#include "InferenceEngine.h"
 #include "MainWindowTemplate.h"
+#include "MessageBox.h"
 #include "Paths.h"
+#include "RunFailure.h"
 #include "RuntimeState.h"
+#include "SolutionLines.h"
 #include "WorkingFolder.h"
 
+#include <optional>
+#include <utility>
+
 using namespace mainwindow;
+
+namespace {
+
+constexpr char kFactsFileName[] = "Facts.cnf";
+
+// The chooser of the facts file, and of command 1023's data file, which has no filter.
+std::optional<QString> ChooseFile(QWidget* owner, const QString& initialFile, bool factFile) {
+    FileChooserRequest request;
+    request.owner = owner;
+    request.initialFile = initialFile;
+    if (factFile) {
+        request.filter = QStringLiteral("Fact Files (*.cnf)|*.cnf|All Files (*.*)|*.*||");
+        request.defaultExtension = QStringLiteral("cnf");
+    }
+    return ChooseFileToOpen(request);
+}
+
+} // namespace
 
 CKelvarothDlg::CKelvarothDlg(QWidget* parent) : Dialog(MainWindowTemplate(), parent) {
     ConnectClicked(kViewFacts, &CKelvarothDlg::OnViewFacts);
@@ -54,14 +88,142 @@ bool CKelvarothDlg::OnInitDialog() {
     return true;
 }
 
-void CKelvarothDlg::OnOK() {}
+bool CKelvarothDlg::FormatSolutionLines(const std::vector<CGoalVariable>& goals,
+                                        std::vector<std::string>& lines) {
+    std::string status = m_strStatus.toStdString();
+    const bool anyValue = ::FormatSolutionLines(goals, lines, status);
+    m_strStatus = QString::fromStdString(status);
+    return anyValue;
+}
+
+void CKelvarothDlg::OnOK() {
+    // Nothing recovers from a failed run: each handler calls its hook, reports the failure and
+    // ends the program. The empty text is the silent abandon of a run, so it shows nothing and
+    // ends with status 0.
+    try {
+        RunConsultation();
+    } catch (int) {
+        OnUserCodeFailure();
+        EndFailedRun(1);
+    } catch (const TextError& error) {
+        OnConsultationFailed();
+        const std::string text = error.Text();
+        ReportError(text, this);
+        EndFailedRun(text.empty() ? 0 : 1);
+    } catch (const PlatformError& error) {
+        OnConsultationFailed();
+        ReportError(error.Description(), this);
+        EndFailedRun(1);
+    } catch (...) {
+        OnConsultationFailed();
+        ReportError("Unspecified Error", this);
+        EndFailedRun(1);
+    }
+}
+
+void CKelvarothDlg::RunConsultation() {
+    g_tStart = CurrentTime();
+    g_dwStartTicks = TickCount();
+    g_bFactsEdited = false;
+    UpdateData(true);
+    // The check box as read here decides the whole run.
+    const bool useFactFile = m_bUseFactFile != 0;
+    const std::string factFile = m_strFactFile.toStdString();
+    g_facts.clear();
+    g_nameList.clear();
+
+    CInferenceEngine engine;
+    engine.SetWorkDir(g_pszWorkDir);
+    if (!g_strDataFile.empty()) {
+        ScanExternalSources(g_strDataFile);
+        g_facts = ReadDataFile(g_strDataFile);
+    }
+
+    std::vector<CGoalVariable> goals;
+    if (!useFactFile) {
+        engine.OnConsultationStart();
+        if (g_bScheduledMode) {
+            engine.OnBeforeRun();
+            goals = engine.Run();
+        } else {
+            g_dOverallCnf = 100;
+            goals = engine.RunAcquiringPass();
+        }
+    } else {
+        if (factFile.empty()) {
+            ShowMessageBox(this, QStringLiteral("Enter the Path for Facts"),
+                           QStringLiteral("Error"));
+            m_editFactFile->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+        engine.SetFactsPath(factFile);
+        MergeFactsFromFile(factFile);
+        goals = engine.Run();
+    }
+    // Facts edited in a question: run again on the edited facts, facts-only pass first.
+    while (g_bFactsEdited) {
+        goals = engine.Run();
+    }
+
+    if (useFactFile) {
+        DropSourceColumn(g_facts);
+        if (!WriteTableFile(factFile, g_facts)) {
+            ShowMessageBox(
+                this, QStringLiteral("The facts could not be written to %1").arg(m_strFactFile),
+                QStringLiteral("Error"));
+        }
+    }
+    engine.OnConsultationEnd();
+
+    if (g_bStopRun) {
+        OnConsultationStopped();
+    } else {
+        std::vector<std::string> lines;
+        if (FormatSolutionLines(goals, lines)) {
+            m_strStatus.clear();
+            OnSolutionFound();
+            g_tEnd = CurrentTime();
+            g_dwEndTicks = TickCount();
+            OpenConsultationWindow(std::move(lines), engine.GetGoalNames(),
+                                   useFactFile ? factFile : JoinPath(g_pszWorkDir, kFactsFileName));
+        }
+    }
+    UpdateData(false);
+    OnRunFinished();
+}
+
+void CKelvarothDlg::OpenConsultationWindow(std::vector<std::string> lines,
+                                           std::vector<std::string> goalNames,
+                                           std::string factFilePath) {
+    // The window frees itself when it closes; the run keeps no reference to it.
+    auto* window = new CConsultation(this);
+    CConsultation::SetSolutionLines(std::move(lines));
+    CConsultation::SetNameList(g_nameList);
+    CConsultation::SetGoalNamesAndFolder(std::move(goalNames), g_pszWorkDir);
+    CConsultation::SetFactFilePath(std::move(factFilePath));
+    CConsultation::SetConditionCatalog(GetConditionCatalog());
+    window->show();
+}
 
 void CKelvarothDlg::OnViewFacts() {}
 
 void CKelvarothDlg::OnExplanation() {}
 
-void CKelvarothDlg::OnBrowseFactFile() {}
+void CKelvarothDlg::OnBrowseFactFile() {
+    UpdateData(true);
+    // A name that does not exist yet is accepted; "Use Fact File" is left as it is.
+    if (const std::optional<QString> chosen = ChooseFile(this, m_strFactFile, true)) {
+        m_strFactFile = *chosen;
+        UpdateData(false);
+    }
+}
 
-void CKelvarothDlg::OnBrowseDataFile() {}
+void CKelvarothDlg::OnBrowseDataFile() {
+    UpdateData(true);
+    if (const std::optional<QString> chosen = ChooseFile(this, m_strFactFile, false)) {
+        g_strDataFile = chosen->toStdString();
+        UpdateData(false);
+    }
+}
 
 void CKelvarothDlg::OnRunScheduled() {}

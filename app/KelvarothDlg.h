@@ -3,11 +3,15 @@
 // "Use Fact File" choice and the facts-file path), the status line, and the command buttons.
 
 #include "Dialog.h"
+#include "GoalVariable.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QString>
+
+#include <string>
+#include <vector>
 
 class CKelvarothDlg : public Dialog {
     Q_OBJECT
@@ -27,16 +31,28 @@ public:
     QString m_strFactFile; // the facts-file path
     int m_bUseFactFile = 0;
 
+    // The solution lines of the goals (see SolutionLines.h), appended to `lines`; sets the
+    // status text. True when any goal has a value.
+    bool FormatSolutionLines(const std::vector<CGoalVariable>& goals,
+                             std::vector<std::string>& lines);
+
 protected:
     void DoDataExchange(DataExchange& dx) override;
     bool OnInitDialog() override;
 
-    // Commands. OnOK is the Run command: it leaves the window open. Close, Esc and the close box
-    // keep the base's OnCancel, which ends the modal run with IDCANCEL.
+    // Commands. OnOK is the Run command: one whole consultation, after which the window stays
+    // open; a failure that escapes the run ends the program (see RunFailure.h). Close, Esc and
+    // the close box keep the base's OnCancel, which ends the modal run with IDCANCEL.
     void OnOK() override;
     virtual void OnViewFacts();
     virtual void OnExplanation();
     virtual void OnBrowseFactFile();
     virtual void OnBrowseDataFile(); // command 1023: no control sends it
     virtual void OnRunScheduled();
+
+private:
+    // The steps of a run, inside the Run command's failure handlers.
+    void RunConsultation();
+    void OpenConsultationWindow(std::vector<std::string> lines, std::vector<std::string> goalNames,
+                                std::string factFilePath);
 };

@@ -2,6 +2,7 @@
 
 #include "AppFont.h"
 #include "KelvarothApp.h"
+#include "QuestionDialogAsker.h"
 
 #include <QApplication>
 
@@ -16,6 +17,8 @@ int main(int argc, char** argv) {
     std::setlocale(LC_NUMERIC, "C");
     QApplication::setApplicationName(QStringLiteral("Kelvaroth"));
     SetApplicationFont();
+    // The asking pass asks its questions in the question dialog.
+    InstallQuestionDialogAsker();
 
     CKelvarothApp app;
     app.InitInstance();

@@ -1,0 +1,19 @@
+#include "ConsultationHooks.h"
+
+#include "HookObserver.h"
+
+void OnSolutionFound() {
+    NotifyHook("OnSolutionFound");
+}
+
+void OnConsultationFailed() {
+    NotifyHook("OnConsultationFailed");
+}
+
+void OnConsultationStopped() {
+    NotifyHook("OnConsultationStopped");
+}
+
+void OnUserCodeFailure() {
+    NotifyHook("OnUserCodeFailure");
+}

@@ -1,0 +1,174 @@
+// The program offscreen from start-up to the result: the real main window and question
+// dialogs, driven by simulated typing and clicks, the result windows' lines and the files the
+// runs leave in the working folder.
+
+#include "RunFixture.h"
+
+#include "ConsultationTemplate.h"
+#include "FactsDlg.h"
+#include "KelvarothApp.h"
+#include "MainWindowTemplate.h"
+#include "QuestionDialogAsker.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <map>
+
+namespace {
+
+// Acts on whichever window is modal, one step at a time: answers each question dialog by
+// typing, presses the main window's buttons in turn, and collects the result windows' lines.
+class Driver {
+public:
+    explicit Driver(std::map<QString, QString> answers) : m_answers(std::move(answers)) {}
+
+    void Start() {
+        QTimer::singleShot(10, [this] { Step(); });
+    }
+
+    std::vector<QString> asked;                  // attribute names, in the order asked
+    std::vector<std::vector<std::string>> lines; // the result windows' lines after each run
+    std::vector<std::size_t> askedBefore;        // questions asked before each run
+    std::vector<std::string> facts;              // Facts.cnf and Explanation.dat after each run
+    std::vector<std::string> explanation;
+    int windowsOpen = 0;
+
+private:
+    void Step() {
+        if (m_done) {
+            return;
+        }
+        // The next step is due while this one may block in a run or a dialog.
+        QTimer::singleShot(10, [this] { Step(); });
+        QWidget* modal = QApplication::activeModalWidget();
+        if (++m_steps > 3000) {
+            ADD_FAILURE() << "the program did not finish";
+            m_done = true;
+            if (modal != nullptr) {
+                modal->close();
+            }
+            return;
+        }
+        if (modal == nullptr || !modal->isVisible()) {
+            return;
+        }
+        if (auto* question = qobject_cast<CFactsDlg*>(modal)) {
+            Answer(*question);
+        } else if (auto* main = qobject_cast<CKelvarothDlg*>(modal)) {
+            OnMainWindow(*main);
+        }
+    }
+
+    void Answer(CFactsDlg& question) {
+        asked.push_back(question.m_strName);
+        const QString value = m_answers[question.m_strName];
+        if (question.m_editValue->isVisible()) {
+            QTest::keyClicks(question.m_editValue, value);
+        } else {
+            QTest::keyClicks(question.m_comboValues, value); // the keyboard search picks it
+            EXPECT_EQ(question.m_comboValues->currentText(), value);
+        }
+        question.m_editCnf->selectAll();
+        QTest::keyClicks(question.m_editCnf, "100");
+        QTest::mouseClick(question.m_btnOK, Qt::LeftButton);
+    }
+
+    void OnMainWindow(CKelvarothDlg& main) {
+        switch (m_phase++) {
+        case 0: // the first run asks every question
+            Run(main);
+            break;
+        case 1: // the second runs from the facts file the first one wrote
+            Collect();
+            QTest::mouseClick(main.m_checkUseFactFile, Qt::LeftButton);
+            Run(main);
+            break;
+        default:
+            Collect();
+            m_done = true;
+            QTest::mouseClick(main.ControlAs<QPushButton>(mainwindow::kClose), Qt::LeftButton);
+            break;
+        }
+    }
+
+    void Run(CKelvarothDlg& main) {
+        askedBefore.push_back(asked.size());
+        QTest::mouseClick(main.m_btnRun, Qt::LeftButton); // returns when the run has ended
+    }
+
+    void Collect() {
+        const std::vector<CConsultation*> windows = RunFixture::ResultWindows();
+        windowsOpen = static_cast<int>(windows.size());
+        std::vector<std::string> all;
+        for (CConsultation* window : windows) {
+            const std::vector<std::string> shown = RunFixture::Lines(window->m_listSolutionLines);
+            all.insert(all.end(), shown.begin(), shown.end());
+        }
+        lines.push_back(all);
+        facts.push_back(RunFixture::ReadFile("Facts.cnf"));
+        explanation.push_back(RunFixture::ReadFile("Explanation.dat"));
+    }
+
+    std::map<QString, QString> m_answers;
+    int m_phase = 0;
+    int m_steps = 0;
+    bool m_done = false;
+};
+
+using EndToEnd = RunFixture;
+
+TEST_F(EndToEnd, AnswersTheQuestionsThenRunsAgainFromTheFactsFile) {
+    SetQuestionAsker(nullptr);
+    SetHookObserver({});
+    SetClockForTest({}, {});
+    SetProcessEndForTest({});
+    SetMessageBoxHandlerForTest([](const MessageBoxRequest& request) {
+        ADD_FAILURE() << "unexpected message: " << request.text.toStdString();
+        return IDOK;
+    });
+    InstallQuestionDialogAsker();
+
+    Driver driver({{"King2Knight", "1"},
+                   {"King2Rook", "1"},
+                   {"Knight2WKing", "1"},
+                   {"KRKInLine", "FALSE"},
+                   {"Rook2WKing", "1"},
+                   {"RookOnKing", "FALSE"},
+                   {"RookOnKnight", "FALSE"}});
+    driver.Start();
+    CKelvarothApp app;
+    app.InitInstance();
+
+    std::vector<std::string> expectedAsked(kAllQuestions.begin(), kAllQuestions.end());
+    std::vector<std::string> asked;
+    for (const QString& name : driver.asked) {
+        asked.push_back(name.toStdString());
+    }
+    EXPECT_EQ(asked, expectedAsked); // all in the first run, none in the second
+    EXPECT_EQ(driver.askedBefore, (std::vector<std::size_t>{0, 7}));
+    ASSERT_EQ(driver.lines.size(), 2u);
+    EXPECT_EQ(driver.lines[0], std::vector<std::string>{"The Solution for Game is  Safe CNF 100"});
+    EXPECT_EQ(driver.lines[1],
+              std::vector<std::string>(2, "The Solution for Game is  Safe CNF 100"));
+    EXPECT_EQ(driver.windowsOpen, 2);
+    // The second run took the goal from the facts file and wrote it back unchanged.
+    EXPECT_EQ(ReadFile(Path("Facts.cnf")), "King2Knight$1 $100.000000$EndGame\n"
+                                           "King2Rook$1 $100.000000$EndGame\n"
+                                           "Knight2WKing$1 $100.000000$EndGame\n"
+                                           "KRKInLine$FALSE $100.000000$EndGame\n"
+                                           "Rook2WKing$1 $100.000000$EndGame\n"
+                                           "RookOnKing$FALSE $100.000000$EndGame\n"
+                                           "RookOnKnight$FALSE $100.000000$EndGame\n"
+                                           "Game$Safe$100.000000$EndGame\n");
+    EXPECT_EQ(ReadFile(Path("Explanation.dat")),
+              "Game is Safe CNF 100 from the Fact File\nOverall CNF is 100\n\n");
+    // Closing the main window took the result windows with it.
+    EXPECT_TRUE(ResultWindows().empty());
+}
+
+} // namespace

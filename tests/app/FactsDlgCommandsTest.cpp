@@ -1,0 +1,313 @@
+// The question dialog's other commands: the list of several values, View Facts and
+// Explanation through their runners, Abort, the picture pane and the compact layout.
+
+#include "CompactLayout.h"
+#include "QuestionDialogFixture.h"
+#include "QuestionTemplate.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QImage>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScreen>
+#include <QTemporaryDir>
+
+using namespace question;
+
+namespace {
+
+QStringList ListEntries(const QListWidget& list) {
+    QStringList entries;
+    for (int i = 0; i < list.count(); ++i) {
+        entries.append(list.item(i)->text());
+    }
+    return entries;
+}
+
+class ValueList : public QuestionDialogTest {
+protected:
+    void SetUp() override {
+        QuestionDialogTest::SetUp();
+        dlg = Open({1, true, 0, 0, {"red", "blue", "reddish", " green "}});
+        combo = dlg->ControlAs<QComboBox>(kValueCombo);
+        list = dlg->ControlAs<QListWidget>(kValueList);
+        cnf = dlg->ControlAs<QLineEdit>(kCnfEdit);
+    }
+    void Add(const QString& value, const QString& cnfText) {
+        combo->setCurrentIndex(combo->findText(value));
+        cnf->setText(cnfText);
+        dlg->ControlAs<QPushButton>(kAdd)->click();
+    }
+    void Delete() { dlg->ControlAs<QPushButton>(kDelete)->click(); }
+
+    std::unique_ptr<CFactsDlg> dlg;
+    QComboBox* combo = nullptr;
+    QListWidget* list = nullptr;
+    QLineEdit* cnf = nullptr;
+};
+
+TEST_F(ValueList, AddKeepsEntriesSortedWithTheirOwnCnf) {
+    Add("red", "80");
+    Add("blue", "90");
+    Add(" green ", "7");
+    EXPECT_EQ(ListEntries(*list), (QStringList{"blue CNF 90", "green CNF 7", "red CNF 80"}));
+    EXPECT_TRUE(boxes.empty());
+    EXPECT_TRUE(list->selectedItems().isEmpty());
+    EXPECT_EQ(FocusedId(*dlg), kValueCombo);
+    dlg->ControlAs<QPushButton>(kOK)->click();
+    EXPECT_EQ(dlg->m_strValue, "blue CNF 90,green CNF 7,red CNF 80");
+}
+
+TEST_F(ValueList, AValueIsListedOnceByItsPrefix) {
+    Add("reddish", "80");
+    Add("red", "90"); // "reddish CNF 80" begins with "red"
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, "String Already Exists");
+    EXPECT_EQ(boxes[0].caption, "Kelvaroth");
+    EXPECT_EQ(boxes[0].icon, MessageIcon::Warning);
+    EXPECT_EQ(boxes[0].owner, dlg.get());
+    EXPECT_EQ(ListEntries(*list), QStringList{"reddish CNF 80"});
+    list->clear();
+    Add("red", "80");
+    Add("reddish", "80"); // a value that merely begins with a listed one is new
+    Add("red", "10");
+    EXPECT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(ListEntries(*list), (QStringList{"red CNF 80", "reddish CNF 80"}));
+}
+
+TEST_F(ValueList, AddRefusesTheCnfsThatOkRefuses) {
+    Add("red", "");
+    Add("blue", "999");
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[0].text, "CNF Value Cannot be Empty");
+    EXPECT_EQ(boxes[1].text, "CNF Value Cannot be Greater than 100");
+    EXPECT_EQ(boxes[1].caption, "Error");
+    EXPECT_EQ(FocusedId(*dlg), kCnfEdit);
+    EXPECT_EQ(list->count(), 0);
+}
+
+TEST_F(ValueList, DeleteTakesTheSelectedEntryAndSelectsTheFirst) {
+    Add("red", "1");
+    Add("blue", "2");
+    Add("reddish", "3");
+    Delete(); // nothing selected
+    EXPECT_EQ(list->count(), 3);
+    list->setCurrentRow(2);
+    Delete();
+    EXPECT_EQ(ListEntries(*list), (QStringList{"blue CNF 2", "red CNF 1"}));
+    EXPECT_EQ(list->selectedItems(), QList<QListWidgetItem*>{list->item(0)});
+    list->clear();
+    Add("red", "1");
+    list->setCurrentRow(0);
+    Delete();
+    EXPECT_EQ(list->count(), 0);
+    EXPECT_TRUE(list->selectedItems().isEmpty());
+    EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(QuestionDialogTest, AddWithNothingOfferedDoesNothing) {
+    auto dlg = Open({1, true, 0, 0, {"&hidden"}});
+    dlg->ControlAs<QPushButton>(kAdd)->click();
+    EXPECT_EQ(dlg->ControlAs<QListWidget>(kValueList)->count(), 0);
+    EXPECT_TRUE(boxes.empty());
+}
+
+const FactTable kFacts{{"King2Rook", "3 ", "100.000000", "EndGame", " from the User"}};
+const FactTable kEdited{{"RookOnKing", "TRUE", "90", "EndGame", " from the User"}};
+
+TEST_F(QuestionDialogTest, ViewFactsWithAnEditClosesAsCancelledWithTheEditorsFacts) {
+    CFactsDlg::SetFacts(kFacts);
+    CFactsDlg::SetConditionCatalog({{"EndGame", "RookOnKing", "TRUE", "0"}});
+    FactEditorRun seen;
+    SetFactEditorRunner([&](const FactEditorRun& run) {
+        seen = run;
+        g_bFactsEdited = true;
+        return kEdited;
+    });
+    auto dlg = Make({3});
+    const int result = RunModal(*dlg, [&] { dlg->ControlAs<QPushButton>(kViewFacts)->click(); });
+    EXPECT_EQ(result, IDCANCEL);
+    EXPECT_TRUE(seen.inMemory);
+    EXPECT_EQ(seen.facts, kFacts);
+    EXPECT_EQ(seen.catalog, (ConditionCatalog{{"EndGame", "RookOnKing", "TRUE", "0"}}));
+    EXPECT_EQ(CFactsDlg::GetFacts(), kEdited);
+    EXPECT_TRUE(g_bFactsEdited);
+}
+
+TEST_F(QuestionDialogTest, ViewFactsWithoutAnEditKeepsTheQuestionOpen) {
+    CFactsDlg::SetFacts(kFacts);
+    int runs = 0;
+    SetFactEditorRunner([&](const FactEditorRun& run) {
+        ++runs;
+        FactTable rows = run.facts; // the editor's own row form
+        rows[0].pop_back();
+        return rows;
+    });
+    auto dlg = Open({3});
+    dlg->ControlAs<QPushButton>(kViewFacts)->click();
+    dlg->ControlAs<QPushButton>(kViewFacts)->click();
+    EXPECT_EQ(runs, 2);
+    EXPECT_TRUE(dlg->isVisible());
+    EXPECT_EQ(CFactsDlg::GetFacts(), (FactTable{{"King2Rook", "3 ", "100.000000"}}));
+}
+
+TEST_F(QuestionDialogTest, ExplanationShowsTheLinesHandedIn) {
+    CFactsDlg::SetExplanationLines({"\nKRKInLine is TRUE\n"});
+    std::vector<ExplanationRun> runs;
+    SetExplanationViewerRunner([&](const ExplanationRun& run) { runs.push_back(run); });
+    auto dlg = Open({6, false, 0, 0, {"FALSE", "TRUE"}});
+    dlg->ControlAs<QPushButton>(kExplanation)->click();
+    dlg->ControlAs<QPushButton>(kExplanation)->click();
+    ASSERT_EQ(runs.size(), 2u);
+    EXPECT_TRUE(runs[1].inMemory);
+    EXPECT_EQ(runs[1].lines, ExplanationList{"\nKRKInLine is TRUE\n"});
+    EXPECT_TRUE(dlg->isVisible());
+}
+
+TEST_F(QuestionDialogTest, DefaultRunnersSayTheWindowIsNotAvailable) {
+    CFactsDlg::SetFacts(kFacts);
+    auto dlg = Open({3});
+    dlg->ControlAs<QPushButton>(kViewFacts)->click();
+    dlg->ControlAs<QPushButton>(kExplanation)->click();
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[0].text, "The Fact File window is not available yet.");
+    EXPECT_EQ(boxes[1].text, "The Explanation window is not available yet.");
+    EXPECT_EQ(CFactsDlg::GetFacts(), kFacts);
+    EXPECT_TRUE(dlg->isVisible());
+    ExplanationRun fileMode{false, {}, "/tmp"};
+    RunExplanationViewer(fileMode);
+    EXPECT_EQ(RunFactEditor({false, {}, {"Game"}, "/tmp/Facts.cnf", {}}), FactTable{});
+}
+
+TEST_F(QuestionDialogTest, AbortEscAndCloseBoxCancelAndKeepTheFacts) {
+    const std::vector<std::function<void(CFactsDlg&)>> closers{
+        [](CFactsDlg& dlg) { dlg.ControlAs<QPushButton>(kAbort)->click(); },
+        [](CFactsDlg& dlg) {
+            QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+            QApplication::sendEvent(dlg.Control(kValueEdit), &escape);
+        },
+        [](CFactsDlg& dlg) { dlg.close(); },
+    };
+    for (const auto& close : closers) {
+        CFactsDlg::SetFacts(kFacts);
+        auto dlg = Make({3});
+        EXPECT_EQ(RunModal(*dlg, [&] { close(*dlg); }), IDCANCEL);
+        EXPECT_EQ(CFactsDlg::GetFacts(), kFacts);
+        EXPECT_FALSE(g_bFactsEdited);
+    }
+    EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(QuestionDialogTest, StorageIsSharedByEveryInstance) {
+    CFactsDlg first;
+    first.SetFacts(kFacts);
+    CFactsDlg second;
+    EXPECT_EQ(second.GetFacts(), kFacts);
+    second.SetFacts(kEdited);
+    EXPECT_EQ(CFactsDlg::GetFacts(), kEdited);
+}
+
+TEST(CompactLayout, WindowRectFollowsTheSizeBeforeTheChange) {
+    EXPECT_EQ(CompactWindowRect(QRect(0, 0, 1024, 768), QSize(571, 316)),
+              QRect(327, 226, 385, 315));
+    EXPECT_EQ(CompactWindowRect(QRect(0, 0, 1023, 767), QSize(563, 283)),
+              QRect(511 - 281 + 100, 383 - 141, 385, 315));
+    EXPECT_EQ(CompactWindowRect(QRect(1920, 0, 1024, 768), QSize(571, 316)),
+              QRect(1920 + 327, 226, 385, 315));
+}
+
+TEST_F(QuestionDialogTest, CompactLayoutPlacesWindowAndControls) {
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    auto dlg = Open({3, false, 0, 0, {}, "", "help.txt"});
+    EXPECT_EQ(dlg->frameGeometry(), CompactWindowRect(screen, QSize(564, 284)));
+    EXPECT_EQ(dlg->frameGeometry().size(), QSize(385, 315));
+    for (const CompactExtent& extent : CompactExtents()) {
+        SCOPED_TRACE(extent.id);
+        const QRect place = dlg->Control(extent.id)->geometry();
+        EXPECT_EQ(place.left(), extent.left);
+        EXPECT_EQ(place.left() + place.width(), extent.right);
+        for (const ControlTemplate& control : QuestionTemplate().controls) {
+            if (control.id == extent.id) {
+                EXPECT_EQ(place.top(), DluToPixelsY(control.y));
+            }
+        }
+    }
+    EXPECT_EQ(dlg->Control(kHelp)->geometry().left(), 304);
+    EXPECT_TRUE(dlg->Control(kHelp)->isVisible());
+    EXPECT_EQ(dlg->Control(kPicture)->geometry(), QRect(4, 6, 153, 271));
+    EXPECT_FALSE(dlg->Control(kPicture)->isVisible());
+}
+
+class PicturePane : public QuestionDialogTest {
+protected:
+    void SetUp() override {
+        QuestionDialogTest::SetUp();
+        ASSERT_TRUE(folder.isValid());
+        QImage red(20, 40, QImage::Format_RGB32);
+        red.fill(Qt::red);
+        ASSERT_TRUE(red.save(Path("red.png")));
+        QFile text(Path("notes.txt"));
+        ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+        text.write("not a picture");
+        text.close();
+        QFile(Path("empty.bmp")).open(QIODevice::WriteOnly);
+    }
+    QString Path(const char* name) const { return folder.filePath(QString::fromUtf8(name)); }
+    static void ExpectTemplateLayout(const CFactsDlg& dlg) {
+        EXPECT_EQ(dlg.size(), QSize(564, 284));
+        EXPECT_EQ(dlg.Control(kQuestion)->geometry().left(), DluToPixelsX(109));
+        EXPECT_TRUE(dlg.Control(kPicture)->isVisible());
+    }
+    QTemporaryDir folder;
+};
+
+TEST_F(PicturePane, DrawsAPictureItCanReadAndReleasesItOnClose) {
+    auto dlg = Make({3, false, 0, 0, {}, Path("red.png")});
+    int result = RunModal(*dlg, [&] {
+        ExpectTemplateLayout(*dlg);
+        EXPECT_TRUE(dlg->m_bPictureLoaded);
+        EXPECT_TRUE(dlg->HasPicture());
+        const QImage shown = dlg->Control(kPicture)->grab().toImage();
+        EXPECT_EQ(shown.pixelColor(2, 2), QColor(Qt::red));
+        dlg->ControlAs<QPushButton>(kOK)->click(); // refused: no value
+        EXPECT_TRUE(dlg->HasPicture());
+        dlg->ControlAs<QLineEdit>(kValueEdit)->setText("1");
+        dlg->ControlAs<QPushButton>(kOK)->click();
+    });
+    EXPECT_EQ(result, IDOK);
+    EXPECT_FALSE(dlg->HasPicture());
+    EXPECT_TRUE(dlg->m_bPictureLoaded);
+
+    auto cancelled = Make({3, false, 0, 0, {}, Path("red.png")});
+    EXPECT_EQ(RunModal(*cancelled, [&] { cancelled->close(); }), IDCANCEL);
+    EXPECT_FALSE(cancelled->HasPicture());
+    EXPECT_EQ(boxes.size(), 1u); // the one refusal
+}
+
+TEST_F(PicturePane, FailuresLeaveAnEmptyPaneSilently) {
+    struct Case {
+        const char* file;
+        bool found;
+    };
+    for (const Case& c : {Case{"missing.png", false}, Case{"notes.txt", true},
+                          Case{"empty.bmp", true}, Case{"", true}}) {
+        SCOPED_TRACE(c.file);
+        const QString path = *c.file == '\0' ? folder.path() : Path(c.file); // "" = a folder
+        auto dlg = Open({3, false, 0, 0, {}, path});
+        ExpectTemplateLayout(*dlg);
+        EXPECT_EQ(dlg->m_bPictureLoaded, c.found);
+        EXPECT_FALSE(dlg->HasPicture());
+        dlg->grab(); // paints without a picture
+        dlg->ControlAs<QLineEdit>(kValueEdit)->setText("1");
+        dlg->ControlAs<QPushButton>(kOK)->click();
+        EXPECT_EQ(dlg->result(), IDOK);
+    }
+    EXPECT_TRUE(boxes.empty());
+}
+
+} // namespace

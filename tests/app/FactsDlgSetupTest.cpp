@@ -1,0 +1,310 @@
+// The question dialog opened for each data type: value control, entries, prompt, range labels,
+// the list of several values, the buttons shown, and the focus.
+
+#include "QuestionDialogFixture.h"
+#include "QuestionTemplate.h"
+#include "UpDownControl.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QScrollBar>
+
+using namespace question;
+
+namespace {
+
+QStringList ComboEntries(const QComboBox& combo) {
+    QStringList entries;
+    for (int i = 0; i < combo.count(); ++i) {
+        entries.append(combo.itemText(i));
+    }
+    return entries;
+}
+
+struct SetupCase {
+    const char* name;
+    Attribute attribute;
+    const char* prompt;
+    const char* minLabel;
+    const char* maxLabel;
+    bool combo;          // the drop-down list is the value control (else the edit)
+    QStringList entries; // of the drop-down list
+    int selected;
+    bool listEnabled; // the list of several values with Add and Delete
+};
+
+class QuestionSetup : public QuestionDialogTest, public ::testing::WithParamInterface<SetupCase> {};
+
+TEST_P(QuestionSetup, PreparesTheControlsOfTheType) {
+    const SetupCase& c = GetParam();
+    auto dlg = Open(c.attribute);
+    EXPECT_EQ(dlg->windowTitle(), "Enter the value of King2Rook");
+    EXPECT_EQ(dlg->ControlAs<QPlainTextEdit>(kQuestion)->toPlainText(),
+              "What is the distance from the King to the Rook?");
+    EXPECT_EQ(dlg->ControlAs<QLabel>(kPrompt)->text(), c.prompt);
+    EXPECT_EQ(dlg->ControlAs<QLabel>(kMinLabel)->text(), c.minLabel);
+    EXPECT_EQ(dlg->ControlAs<QLabel>(kMaxLabel)->text(), c.maxLabel);
+    auto* combo = dlg->ControlAs<QComboBox>(kValueCombo);
+    auto* edit = dlg->ControlAs<QLineEdit>(kValueEdit);
+    EXPECT_EQ(combo->isVisible(), c.combo);
+    EXPECT_EQ(edit->isVisible(), !c.combo);
+    EXPECT_EQ(ComboEntries(*combo), c.entries);
+    EXPECT_EQ(combo->currentIndex(), c.selected);
+    EXPECT_EQ(edit->text(), "");
+    EXPECT_EQ(FocusedId(*dlg), c.combo ? kValueCombo : kValueEdit);
+    for (int id : {kValueList, kAdd, kDelete}) {
+        SCOPED_TRACE(id);
+        EXPECT_TRUE(dlg->Control(id)->isVisible());
+        EXPECT_EQ(dlg->Control(id)->isEnabled(), c.listEnabled);
+    }
+    EXPECT_EQ(dlg->ControlAs<QListWidget>(kValueList)->count(), 0);
+    EXPECT_EQ(dlg->ControlAs<QLineEdit>(kCnfEdit)->text(), "100");
+    // Always the same buttons for an attribute without help file and picture.
+    for (int id : {kViewFacts, kExplanation, kAbort, kOK}) {
+        EXPECT_TRUE(dlg->Control(id)->isVisible()) << id;
+    }
+    EXPECT_FALSE(dlg->Control(kHelp)->isVisible());
+    EXPECT_FALSE(dlg->Control(kPicture)->isVisible());
+}
+
+const QStringList kNoEntries;
+const QStringList kBoolean{"FALSE", "TRUE"};
+
+INSTANTIATE_TEST_SUITE_P(
+    ByType, QuestionSetup,
+    ::testing::Values(
+        SetupCase{"BooleanNoRange",
+                  {6, false, 0, 0, {"FALSE", "TRUE"}},
+                  "Select a boolean value",
+                  "",
+                  "",
+                  true,
+                  kBoolean,
+                  0,
+                  false},
+        SetupCase{"BooleanOneBound",
+                  {6, false, 5, 0, {}},
+                  "Select a boolean value",
+                  "Min Value : ",
+                  "Max Value : ",
+                  true,
+                  kBoolean,
+                  0,
+                  false},
+        SetupCase{
+            "IntegerNoRange", {3}, "Enter a integer value", "", "", false, kNoEntries, -1, false},
+        SetupCase{"IntegerOneBound",
+                  {3, false, 5, 0},
+                  "Enter a integer value",
+                  "Min Value : 5",
+                  "Max Value : 0",
+                  false,
+                  kNoEntries,
+                  -1,
+                  false},
+        SetupCase{"IntegerIgnoresMultiValued",
+                  {3, true, 0, 0, {"x"}},
+                  "Enter a integer value",
+                  "",
+                  "",
+                  false,
+                  kNoEntries,
+                  -1,
+                  false},
+        SetupCase{"LongGrouped",
+                  {2, false, -1234, 1234567},
+                  "Enter a long value",
+                  "Min Value : -1,234",
+                  "Max Value : 1,234,567",
+                  false,
+                  kNoEntries,
+                  -1,
+                  false},
+        SetupCase{"DoubleTwoDecimals",
+                  {5, false, 1234.5, 999.999},
+                  "Enter a double value",
+                  "Min Value : 1,234.50",
+                  "Max Value : 1,000.00",
+                  false,
+                  kNoEntries,
+                  -1,
+                  false},
+        SetupCase{"DateNoRange",
+                  {4},
+                  "Enter a Date Value in the format (MM/DD/YYYY)",
+                  "",
+                  "",
+                  false,
+                  kNoEntries,
+                  -1,
+                  false},
+        SetupCase{"DateRange",
+                  {4, false, 36526, 36892.5},
+                  "Enter a Date Value in the format (MM/DD/YYYY)",
+                  "Min Value : 01/01/2000",
+                  "Max Value : 01/01/2001 12:00:00",
+                  false,
+                  kNoEntries,
+                  -1,
+                  false},
+        SetupCase{"StringSortedWithoutAmpersandFirst",
+                  {1, false, 0, 0, {"Safe", "Lost", "&Hidden", "x&y"}},
+                  "Select a character value",
+                  "",
+                  "",
+                  true,
+                  QStringList{"Lost", "Safe", "x&y"},
+                  0,
+                  false},
+        SetupCase{"StringNothingOffered",
+                  {1, false, 0, 0, {"&a", "&b"}},
+                  "Select a character value",
+                  "",
+                  "",
+                  true,
+                  kNoEntries,
+                  -1,
+                  false},
+        SetupCase{"StringBoundsNotShown",
+                  {1, false, 3, 7, {"a"}},
+                  "Select a character value",
+                  "",
+                  "",
+                  true,
+                  QStringList{"a"},
+                  0,
+                  false},
+        SetupCase{"StringMultiValued",
+                  {1, true, 0, 0, {"red", "blue"}},
+                  "Select a character value",
+                  "",
+                  "",
+                  true,
+                  QStringList{"blue", "red"},
+                  0,
+                  true},
+        SetupCase{"UnknownTypeNoRange", {9}, "", "", "", false, kNoEntries, -1, false},
+        SetupCase{"UnknownTypeOneBound",
+                  {0, false, 1, 0},
+                  "",
+                  "Min Value : ",
+                  "Max Value : ",
+                  false,
+                  kNoEntries,
+                  -1,
+                  false}),
+    [](const ::testing::TestParamInfo<SetupCase>& param) { return std::string(param.param.name); });
+
+TEST_F(QuestionDialogTest, DateBoundsAreStoredEvenWhenNotShown) {
+    auto dlg = Open({4});
+    EXPECT_EQ(CFactsDlg::MinDateText(), "00:00:00");
+    EXPECT_EQ(CFactsDlg::MaxDateText(), "00:00:00");
+    auto other = Open({3}); // only a date question sets them
+    EXPECT_EQ(CFactsDlg::MinDateText(), "00:00:00");
+}
+
+TEST_F(QuestionDialogTest, DisplayFlagsHideTheirButtons) {
+    g_bExplanationUi = false;
+    auto noExplanation = Open({3});
+    EXPECT_FALSE(noExplanation->Control(kExplanation)->isVisible());
+    EXPECT_TRUE(noExplanation->Control(kViewFacts)->isVisible());
+    g_bExplanationUi = true;
+    g_bFactFileUi = false;
+    auto noFacts = Open({3});
+    EXPECT_TRUE(noFacts->Control(kExplanation)->isVisible());
+    EXPECT_FALSE(noFacts->Control(kViewFacts)->isVisible());
+}
+
+TEST_F(QuestionDialogTest, HelpButtonShowsForAnyHelpFileAndOpensIt) {
+    std::vector<QString> opened;
+    SetHelpOpenerForTest([&](const QString& path) {
+        opened.push_back(path);
+        return false; // a failure is not reported
+    });
+    auto dlg = Open({3, false, 0, 0, {}, "", " "});
+    auto* help = dlg->ControlAs<QPushButton>(kHelp);
+    ASSERT_TRUE(help->isVisible());
+    dlg->ControlAs<QLineEdit>(kValueEdit)->setText("4");
+    help->click();
+    help->click();
+    EXPECT_EQ(opened, (std::vector<QString>{" ", " "}));
+    EXPECT_TRUE(boxes.empty());
+    EXPECT_TRUE(dlg->isVisible());
+    EXPECT_EQ(dlg->ControlAs<QLineEdit>(kValueEdit)->text(), "4");
+}
+
+TEST_F(QuestionDialogTest, TemplateHoldsItsEighteenControlsInOrder) {
+    const std::vector<int> ids{kValueCombo, kValueEdit, kAdd,         kDelete,    kCnfEdit,
+                               kCnfSpin,    kViewFacts, kExplanation, kAbort,     kOK,
+                               kHelp,       kQuestion,  kPrompt,      kValueList, kCnfLabel,
+                               kMinLabel,   kMaxLabel,  kPicture};
+    std::vector<int> inTemplate;
+    for (const ControlTemplate& control : QuestionTemplate().controls) {
+        inTemplate.push_back(control.id);
+    }
+    EXPECT_EQ(inTemplate, ids);
+    EXPECT_EQ(QuestionTemplate().id, 130);
+    EXPECT_EQ(QuestionTemplate().caption, "Dialog");
+    CFactsDlg dlg;
+    EXPECT_EQ(dlg.windowTitle(), "Dialog"); // until it opens
+    EXPECT_EQ(dlg.ControlAs<QLabel>(kMaxLabel)->text(), "Max Value :");
+    EXPECT_EQ(dlg.ControlAs<QLabel>(kPrompt)->text(), "Enter a Character Value");
+    EXPECT_EQ(dlg.ControlAs<QLabel>(kCnfLabel)->text(), "CNF:");
+    EXPECT_EQ(dlg.ControlAs<QPushButton>(kAdd)->text(), "&Add");
+    EXPECT_EQ(dlg.ControlAs<UpDownControl>(kCnfSpin)->GetBuddy(), dlg.Control(kCnfEdit));
+    EXPECT_EQ(dlg.DefaultButton(), dlg.Control(kOK));
+}
+
+TEST_F(QuestionDialogTest, CnfFieldTakesThreeDigitsAndItsArrowsStopAtTheEnds) {
+    auto dlg = Open({3});
+    auto* cnf = dlg->ControlAs<QLineEdit>(kCnfEdit);
+    auto* spin = dlg->ControlAs<UpDownControl>(kCnfSpin);
+    EXPECT_EQ(cnf->maxLength(), 3);
+    cnf->setText("1234");
+    EXPECT_EQ(cnf->text(), "123");
+    QString typed = QStringLiteral("9a");
+    int position = 0;
+    ASSERT_NE(cnf->validator(), nullptr);
+    EXPECT_EQ(cnf->validator()->validate(typed, position), QValidator::Invalid);
+    EXPECT_EQ(spin->Lower(), 0);
+    EXPECT_EQ(spin->Upper(), 100);
+    cnf->setText("100");
+    spin->Step(1);
+    EXPECT_EQ(cnf->text(), "100");
+    spin->Step(-1);
+    EXPECT_EQ(cnf->text(), "99");
+    cnf->setText("0");
+    spin->Step(-1);
+    EXPECT_EQ(cnf->text(), "0");
+    cnf->setText("999");
+    spin->Step(-1);
+    EXPECT_EQ(cnf->text(), "99");
+    cnf->setText(""); // the empty field is reachable, and so is its refusal
+    EXPECT_EQ(cnf->text(), "");
+}
+
+TEST_F(QuestionDialogTest, LongestQuestionAndCnfLabelShowWhole) {
+    for (const char* picture : {"", "missing.png"}) { // compact and template layout
+        SCOPED_TRACE(picture);
+        auto dlg = Make({3, false, 0, 0, {}, picture});
+        dlg->m_strQuestion =
+            QStringLiteral("What is the distance between the knight and the white king?");
+        dlg->show();
+        QApplication::processEvents();
+        auto* question = dlg->ControlAs<QPlainTextEdit>(kQuestion);
+        EXPECT_EQ(question->horizontalScrollBar()->maximum(), 0);
+        EXPECT_EQ(question->verticalScrollBar()->maximum(), 0);
+        auto* cnfLabel = dlg->ControlAs<QLabel>(kCnfLabel);
+        EXPECT_LE(cnfLabel->fontMetrics().horizontalAdvance(cnfLabel->text()), cnfLabel->width());
+        EXPECT_LE(cnfLabel->geometry().right(), dlg->Control(kCnfEdit)->geometry().left());
+        EXPECT_FALSE(dlg->ControlAs<QLabel>(kMaxLabel)->wordWrap());
+    }
+}
+
+} // namespace

@@ -1,0 +1,99 @@
+// The question interface answered through the question dialog, as the asking pass uses it.
+
+#include "QuestionDialogAsker.h"
+#include "QuestionDialogFixture.h"
+#include "QuestionTemplate.h"
+#include "Variable.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+using namespace question;
+
+namespace {
+
+// Runs `action` on the question dialog once it is open modally.
+void WhenQuestionOpens(std::function<void(CFactsDlg&)> action) {
+    QTimer::singleShot(0, [action] {
+        auto* dlg = qobject_cast<CFactsDlg*>(QApplication::activeModalWidget());
+        ASSERT_NE(dlg, nullptr);
+        action(*dlg);
+        if (dlg->isVisible()) {
+            dlg->EndDialog(-1);
+        }
+    });
+}
+
+QuestionRequest IntegerRequest() {
+    QuestionRequest request;
+    request.name = "King2Knight";
+    request.question = "What is the distance from the King to the Knight?";
+    request.type = 3;
+    request.offeredValues = {"<= 1", "> 2"};
+    request.min = 1;
+    request.max = 8;
+    request.facts = {{"KRKInLine", "TRUE ", "100.000000", "EndGame", " from the User"}};
+    request.explanation = {"line\n"};
+    request.catalog = {{"EndGame", "King2Knight", "<= 1", "0"}};
+    return request;
+}
+
+TEST_F(QuestionDialogTest, AskerFillsTheDialogAndReturnsTheAnswer) {
+    const QuestionRequest request = IntegerRequest();
+    WhenQuestionOpens([&](CFactsDlg& dlg) {
+        EXPECT_EQ(dlg.windowTitle(), "Enter the value of King2Knight");
+        EXPECT_EQ(dlg.m_strQuestion.toStdString(), request.question);
+        EXPECT_EQ(dlg.m_nType, 3);
+        EXPECT_TRUE(dlg.m_arrValues.isEmpty()); // only types 1 and 6 offer values
+        EXPECT_EQ(dlg.m_dMin, 1.0);
+        EXPECT_EQ(dlg.m_dMax, 8.0);
+        EXPECT_EQ(CFactsDlg::GetFacts(), request.facts);
+        dlg.ControlAs<QLineEdit>(kValueEdit)->setText(" 3 ");
+        dlg.ControlAs<QLineEdit>(kCnfEdit)->setText("90");
+        dlg.ControlAs<QPushButton>(kOK)->click();
+    });
+    QuestionDialogAsker asker;
+    const QuestionReply reply = asker.Ask(request);
+    EXPECT_EQ(reply.result, IDOK);
+    EXPECT_EQ(reply.answer, "3 CNF 90");
+    EXPECT_EQ(reply.cnf, "90");
+    EXPECT_EQ(reply.facts, request.facts);
+}
+
+TEST_F(QuestionDialogTest, AskerReturnsTheEditedFactsOfACancelledQuestion) {
+    const FactTable edited{{"King2Knight", "2", "100", "EndGame", " from the User"}};
+    SetFactEditorRunner([&](const FactEditorRun&) {
+        g_bFactsEdited = true;
+        return edited;
+    });
+    WhenQuestionOpens([](CFactsDlg& dlg) { dlg.ControlAs<QPushButton>(kViewFacts)->click(); });
+    QuestionDialogAsker asker;
+    const QuestionReply reply = asker.Ask(IntegerRequest());
+    EXPECT_EQ(reply.result, IDCANCEL);
+    EXPECT_EQ(reply.answer, "");
+    EXPECT_EQ(reply.facts, edited);
+}
+
+TEST_F(QuestionDialogTest, AskingPassAsksThroughTheInstalledDialog) {
+    InstallQuestionDialogAsker();
+    ASSERT_NE(dynamic_cast<QuestionDialogAsker*>(GetQuestionAsker()), nullptr);
+    CVariable variable;
+    variable.Define("RookOnKing", 6, 1, false, "Does the rook bear on the black king?", 0, 0,
+                    "EndGame", "", "");
+    variable.SetAllowedValues({"FALSE", "TRUE"});
+    g_bAcquirePass = true;
+    WhenQuestionOpens([](CFactsDlg& dlg) {
+        EXPECT_EQ(dlg.m_arrValues, (QStringList{"FALSE", "TRUE"}));
+        dlg.ControlAs<QComboBox>(kValueCombo)->setCurrentIndex(1);
+        dlg.ControlAs<QPushButton>(kOK)->click();
+    });
+    variable.Acquire();
+    EXPECT_EQ(variable.GetValues(), std::vector<std::string>{"TRUE CNF 100"});
+    ASSERT_EQ(g_facts.size(), 1u);
+    EXPECT_EQ(g_facts[0][1], "TRUE ");
+    SetQuestionAsker(nullptr);
+}
+
+} // namespace

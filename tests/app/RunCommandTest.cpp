@@ -1,0 +1,341 @@
+// The Run command of the main window with a scripted question interface: the ways a run
+// starts (with and without a facts file), runs again after edited facts, and ends.
+
+#include "RunFixture.h"
+
+#include "ConsultationTemplate.h"
+#include "DialogRunners.h"
+#include "FileChooser.h"
+#include "MainWindowTemplate.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <gmock/gmock.h>
+
+#include <optional>
+
+namespace {
+
+const std::string kSafeFacts = "King2Knight$1 $100.000000$EndGame\n"
+                               "King2Rook$1 $100.000000$EndGame\n"
+                               "Knight2WKing$1 $100.000000$EndGame\n"
+                               "KRKInLine$FALSE $100.000000$EndGame\n"
+                               "Rook2WKing$1 $100.000000$EndGame\n"
+                               "RookOnKing$FALSE $100.000000$EndGame\n"
+                               "RookOnKnight$FALSE $100.000000$EndGame\n"
+                               "Game$Safe$100.000000$EndGame\n";
+
+const std::string kSafeExplanation = "\nKing2Knight is <= 1 CNF 100 from the User\n"
+                                     "King2Rook is <= 1 CNF 100 from the User\n"
+                                     "Knight2WKing is <= 1 CNF 100 from the User\n"
+                                     "KRKInLine is FALSE CNF 100 from the User\n"
+                                     "Rook2WKing is <= 1 CNF 100 from the User\n"
+                                     "RookOnKing is FALSE CNF 100 from the User\n"
+                                     "RookOnKnight is FALSE CNF 100 from the User\n"
+                                     "Game is Safe CNF 100\n"
+                                     "\nOverall CNF is 100\n"
+                                     "\n";
+
+// A facts file that answers all seven attributes for the first rule.
+const std::string kSafeFactsFile = "King2Knight$1$100$EndGame\n"
+                                   "King2Rook$1$100$EndGame\n"
+                                   "Knight2WKing$1$100$EndGame\n"
+                                   "KRKInLine$FALSE$100$EndGame\n"
+                                   "Rook2WKing$1$100$EndGame\n"
+                                   "RookOnKing$FALSE$100$EndGame\n"
+                                   "RookOnKnight$FALSE$100$EndGame\n";
+
+class RunCommand : public RunFixture {
+protected:
+    void SetUp() override {
+        RunFixture::SetUp();
+        dlg.show();
+        hooks.clear();
+    }
+    void TearDown() override {
+        dlg.EndDialog(IDCANCEL);
+        SetFactEditorRunner({});
+        SetExplanationViewerRunner({});
+        SetFileChooserForTest({});
+        RunFixture::TearDown();
+    }
+
+    void UseFactFile(const QString& path) {
+        dlg.ControlAs<QCheckBox>(mainwindow::kUseFactFile)->setChecked(true);
+        dlg.ControlAs<QLineEdit>(mainwindow::kFactFile)->setText(path);
+    }
+    QString StatusShown() const { return dlg.ControlAs<QLabel>(mainwindow::kStatus)->text(); }
+    void ShowStatus(const QString& text) {
+        dlg.ControlAs<QLabel>(mainwindow::kStatus)->setText(text);
+    }
+
+    RunnableDlg dlg;
+};
+
+TEST_F(RunCommand, WithoutFactFileAsksEveryQuestionAndOpensTheResultWindow) {
+    AnswerSafe();
+    ShowStatus("No Rules are satisfied");
+    now = 2000;
+    dlg.Run();
+
+    EXPECT_EQ(asker.AskedNames(), kAllQuestions);
+    const std::vector<CConsultation*> windows = ResultWindows();
+    ASSERT_EQ(windows.size(), 1u);
+    EXPECT_EQ(Lines(windows[0]->m_listSolutionLines),
+              std::vector<std::string>{"The Solution for Game is  Safe CNF 100"});
+    EXPECT_EQ(windows[0]->m_listNames->count(), 0);
+    EXPECT_EQ(windows[0]->parentWidget(), &dlg);
+    EXPECT_EQ(StatusShown(), "");
+    EXPECT_EQ(ReadFile(Path("Facts.cnf")), kSafeFacts);
+    EXPECT_EQ(ReadFile(Path("Explanation.dat")), kSafeExplanation);
+    EXPECT_EQ(hooks, (std::vector<std::string>{"OnConsultationStart", "OnConsultationEnd",
+                                               "OnSolutionFound", "OnRunFinished"}));
+    EXPECT_EQ(g_tStart, 2000);
+    EXPECT_EQ(g_dwStartTicks, 2000000u);
+    EXPECT_EQ(g_tEnd, 2000);
+    EXPECT_TRUE(messages.empty());
+    EXPECT_TRUE(dlg.isVisible());
+
+    // The window's buttons open the editor and the viewer on the files of the working folder.
+    std::optional<FactEditorRun> editor;
+    std::optional<ExplanationRun> viewer;
+    SetFactEditorRunner([&](const FactEditorRun& run) {
+        editor = run;
+        return run.facts;
+    });
+    SetExplanationViewerRunner([&](const ExplanationRun& run) { viewer = run; });
+    windows[0]->ControlAs<QPushButton>(consultation::kViewFacts)->click();
+    windows[0]->ControlAs<QPushButton>(consultation::kExplanation)->click();
+    ASSERT_TRUE(editor && viewer);
+    EXPECT_FALSE(editor->inMemory);
+    EXPECT_EQ(editor->factsPath, Path("Facts.cnf"));
+    EXPECT_EQ(editor->goalNames, std::vector<std::string>{"Game"});
+    EXPECT_EQ(editor->catalog.size(), 18u);
+    EXPECT_FALSE(viewer->inMemory);
+    EXPECT_EQ(viewer->folder, workDir);
+}
+
+TEST_F(RunCommand, DataFileFactsAnswerTheirQuestions) {
+    WriteFile(Path("Kelvaroth.dat"), "QvFact$$King2Knight$$1$$100$$EndGame\n"
+                                     "QvDB$$ignored\n"
+                                     "QvFact$$RookOnKnight$$FALSE$$100$$EndGame\n");
+    AnswerSafe();
+    dlg.Run();
+    EXPECT_EQ(asker.AskedNames(),
+              (std::vector<std::string>{"King2Rook", "Knight2WKing", "KRKInLine", "Rook2WKing",
+                                        "RookOnKing"}));
+    ASSERT_EQ(ResultWindows().size(), 1u);
+    const std::string fromDataFile = "King2Knight$1$100$EndGame\nRookOnKnight$FALSE$100$EndGame\n";
+    EXPECT_EQ(ReadFile(Path("Facts.cnf")).substr(0, fromDataFile.size()), fromDataFile);
+}
+
+TEST_F(RunCommand, FactFileReplacesDataFileRowsAndIsWrittenBack) {
+    // The data file says King2Knight is 3 (which the first rule would not take) and names
+    // King2Rook in another cluster; the facts file's King2Knight replaces only the first.
+    WriteFile(Path("Kelvaroth.dat"), "QvFact$$King2Knight$$3$$100$$EndGame\n"
+                                     "QvFact$$King2Rook$$1$$100$$Other\n");
+    WriteFile(Path("mine.cnf"), kSafeFactsFile);
+    UseFactFile(QString::fromStdString(Path("mine.cnf")));
+    dlg.Run();
+
+    EXPECT_TRUE(asker.AskedNames().empty()); // the facts-only pass settles it
+    const std::vector<CConsultation*> windows = ResultWindows();
+    ASSERT_EQ(windows.size(), 1u);
+    EXPECT_EQ(Lines(windows[0]->m_listSolutionLines),
+              std::vector<std::string>{"The Solution for Game is  Safe CNF 100"});
+    // The data file's remaining row first, then the file's rows, then the conclusion.
+    EXPECT_EQ(ReadFile(Path("mine.cnf")),
+              "King2Rook$1$100$Other\n" + kSafeFactsFile + "Game$Safe$100.000000$EndGame\n");
+    EXPECT_FALSE(Exists(Path("Facts.cnf")));
+    EXPECT_EQ(hooks, (std::vector<std::string>{"OnConsultationStart", "OnConsultationEnd",
+                                               "OnSolutionFound", "OnRunFinished"}));
+
+    std::optional<FactEditorRun> editor;
+    SetFactEditorRunner([&](const FactEditorRun& run) {
+        editor = run;
+        return run.facts;
+    });
+    windows[0]->ControlAs<QPushButton>(consultation::kViewFacts)->click();
+    ASSERT_TRUE(editor);
+    EXPECT_EQ(editor->factsPath, Path("mine.cnf"));
+}
+
+TEST_F(RunCommand, EmptyFactFilePathIsRefusedBeforeAnything) {
+    AnswerSafe();
+    UseFactFile("");
+    ShowStatus("earlier");
+    g_tEnd = 5;
+    dlg.Run();
+
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].text, "Enter the Path for Facts");
+    EXPECT_EQ(messages[0].caption, "Error");
+    EXPECT_EQ(dlg.focusWidget(), dlg.Control(mainwindow::kFactFile));
+    EXPECT_TRUE(asker.AskedNames().empty());
+    EXPECT_TRUE(hooks.empty());
+    EXPECT_TRUE(ResultWindows().empty());
+    EXPECT_FALSE(Exists(Path("Facts.cnf")));
+    EXPECT_FALSE(Exists(Path("Explanation.dat")));
+    EXPECT_EQ(StatusShown(), "earlier");
+    EXPECT_EQ(g_tStart, 1000);
+    EXPECT_EQ(g_tEnd, 5);
+}
+
+TEST_F(RunCommand, CancelledQuestionStopsButRewritesTheFactFile) {
+    WriteFile(Path("mine.cnf"), "King2Knight$1$100$EndGame$ from the User\n");
+    asker.Answer("King2Rook", "1").Cancel("Knight2WKing");
+    UseFactFile("mine.cnf"); // relative to the working folder
+    ShowStatus("earlier");
+    g_tEnd = 5;
+    dlg.Run();
+
+    EXPECT_EQ(asker.AskedNames(), (std::vector<std::string>{"King2Rook", "Knight2WKing"}));
+    EXPECT_TRUE(ResultWindows().empty());
+    EXPECT_EQ(StatusShown(), "earlier");
+    EXPECT_EQ(g_tEnd, 5);
+    EXPECT_EQ(ReadFile(Path("mine.cnf")),
+              "King2Knight$1$100$EndGame\nKing2Rook$1 $100.000000$EndGame\n");
+    EXPECT_EQ(ReadFile(Path("Explanation.dat")), "\nOverall CNF is 100\n\n");
+    EXPECT_EQ(hooks, (std::vector<std::string>{"OnConsultationStart", "OnConsultationEnd",
+                                               "OnConsultationStopped", "OnRunFinished"}));
+}
+
+TEST_F(RunCommand, EditedFactsRunTheConsultationAgainFactsOnlyFirst) {
+    // In the first question the user adds the seven facts through "View Facts" instead.
+    asker.EditFacts("King2Knight", [](FactTable& facts) {
+        std::istringstream lines(kSafeFactsFile);
+        for (std::string line; std::getline(lines, line);) {
+            FactRow row;
+            std::istringstream fields(line);
+            for (std::string field; std::getline(fields, field, '$');) {
+                row.push_back(field);
+            }
+            row.push_back(" from the User");
+            facts.push_back(row);
+        }
+    });
+    dlg.Run();
+
+    EXPECT_EQ(asker.AskedNames(), std::vector<std::string>{"King2Knight"});
+    const std::vector<CConsultation*> windows = ResultWindows();
+    ASSERT_EQ(windows.size(), 1u);
+    EXPECT_EQ(Lines(windows[0]->m_listSolutionLines),
+              std::vector<std::string>{"The Solution for Game is  Safe CNF 100"});
+    EXPECT_FALSE(g_bFactsEdited);
+    EXPECT_EQ(ReadFile(Path("Facts.cnf")), kSafeFactsFile + "Game$Safe$100.000000$EndGame\n");
+    // The second start is the engine's own run of the edited facts.
+    EXPECT_EQ(hooks,
+              (std::vector<std::string>{"OnConsultationStart", "OnConsultationStart",
+                                        "OnConsultationEnd", "OnSolutionFound", "OnRunFinished"}));
+}
+
+TEST_F(RunCommand, GoalWithoutValueShowsNoRulesAndOpensNoWindow) {
+    // Code in the end hook takes the stop back, so the stopped consultation's goal, which has
+    // no value, is formatted.
+    asker.Cancel("King2Knight");
+    SetHookObserver([this](const char* hook) {
+        hooks.emplace_back(hook);
+        if (hooks.back() == "OnConsultationEnd") {
+            g_bStopRun = false;
+        }
+    });
+    g_tEnd = 5;
+    g_dwEndTicks = 6;
+    dlg.Run();
+
+    EXPECT_EQ(StatusShown(), "No Rules are satisfied");
+    EXPECT_TRUE(ResultWindows().empty());
+    EXPECT_EQ(g_tEnd, 5);
+    EXPECT_EQ(g_dwEndTicks, 6u);
+    EXPECT_EQ(hooks, (std::vector<std::string>{"OnConsultationStart", "OnConsultationEnd",
+                                               "OnConsultationFailed", "OnRunFinished"}));
+}
+
+TEST_F(RunCommand, EachSolvedRunOpensItsOwnWindow) {
+    AnswerSafe();
+    dlg.Run();
+    asker.Answer("King2Knight", "2")
+        .Answer("King2Rook", "2")
+        .Answer("Knight2WKing", "1")
+        .Answer("KRKInLine", "TRUE")
+        .Answer("Rook2WKing", "2")
+        .Answer("RookOnKing", "TRUE")
+        .Answer("RookOnKnight", "TRUE");
+    dlg.Run();
+
+    // Each window keeps the lines of its own run.
+    const std::vector<CConsultation*> windows = ResultWindows();
+    ASSERT_EQ(windows.size(), 2u);
+    std::vector<std::vector<std::string>> shown;
+    for (CConsultation* window : windows) {
+        shown.push_back(Lines(window->m_listSolutionLines));
+    }
+    using LineList = std::vector<std::string>;
+    EXPECT_THAT(
+        shown, ::testing::UnorderedElementsAre(LineList{"The Solution for Game is  Safe CNF 100"},
+                                               LineList{"The Solution for Game is  Lost CNF 100"}));
+
+    // A closed window is freed; the other stays.
+    QPointer<CConsultation> first = windows[0];
+    first->ControlAs<QPushButton>(consultation::kCancel)->click();
+    EXPECT_EQ(ResultWindows(), std::vector<CConsultation*>{windows[1]});
+    EXPECT_TRUE(first.isNull());
+}
+
+TEST_F(RunCommand, FailedWriteBackIsReportedAndTheRunGoesOn) {
+    // A folder stands where the facts file should be written.
+    std::filesystem::create_directory(Path("blocked.cnf"));
+    WriteFile(Path("mine.cnf"), kSafeFactsFile);
+    AnswerSafe();
+    UseFactFile(QString::fromStdString(Path("blocked.cnf")));
+    dlg.Run();
+
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].caption, "Error");
+    EXPECT_TRUE(messages[0].text.contains(QString::fromStdString(Path("blocked.cnf"))))
+        << messages[0].text.toStdString();
+    EXPECT_EQ(messages[0].owner, &dlg);
+    EXPECT_EQ(ResultWindows().size(), 1u);
+    EXPECT_EQ(hooks.back(), "OnRunFinished");
+}
+
+struct ChooserCase {
+    const char* name;
+    std::optional<QString> chosen;
+    QString shownAfter;
+};
+
+void PrintTo(const ChooserCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class FactFileChooser : public RunCommand, public ::testing::WithParamInterface<ChooserCase> {};
+
+TEST_P(FactFileChooser, OffersFactFilesAndFillsThePathField) {
+    std::optional<FileChooserRequest> request;
+    SetFileChooserForTest([&](const FileChooserRequest& r) {
+        request = r;
+        return GetParam().chosen;
+    });
+    dlg.ControlAs<QLineEdit>(mainwindow::kFactFile)->setText("typed.cnf");
+    dlg.ControlAs<QPushButton>(mainwindow::kBrowseFactFile)->click();
+
+    ASSERT_TRUE(request);
+    EXPECT_EQ(request->filter, "Fact Files (*.cnf)|*.cnf|All Files (*.*)|*.*||");
+    EXPECT_EQ(request->defaultExtension, "cnf");
+    EXPECT_EQ(request->initialFile, "typed.cnf"); // the field as it stands
+    EXPECT_EQ(request->owner, &dlg);
+    EXPECT_EQ(dlg.ControlAs<QLineEdit>(mainwindow::kFactFile)->text(), GetParam().shownAfter);
+    EXPECT_FALSE(dlg.ControlAs<QCheckBox>(mainwindow::kUseFactFile)->isChecked());
+}
+
+INSTANTIATE_TEST_SUITE_P(Results, FactFileChooser,
+                         ::testing::Values(ChooserCase{"Chosen", QString("/elsewhere/new.cnf"),
+                                                       "/elsewhere/new.cnf"},
+                                           ChooserCase{"Cancelled", std::nullopt, "typed.cnf"}),
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
+
+} // namespace

@@ -1,0 +1,140 @@
+#pragma once
+// A main window in a fresh working folder, with every seam of a run recorded: the message
+// boxes, the hooks, the clock, the process end, and a scripted question interface.
+
+#include "AppFont.h"
+#include "Clock.h"
+#include "Consultation.h"
+#include "HookObserver.h"
+#include "KelvarothDlg.h"
+#include "MessageBox.h"
+#include "ProcessEnd.h"
+#include "RuntimeState.h"
+#include "ScriptedAsker.h"
+
+#include <QApplication>
+#include <QListWidget>
+#include <QPointer>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+// What the test process end throws in place of ending the process.
+struct ProcessEnded {
+    int status;
+};
+
+// The main window with its Run command callable directly, so what a test seam throws reaches
+// the test instead of the event loop.
+class RunnableDlg : public CKelvarothDlg {
+public:
+    void Run() { OnOK(); }
+};
+
+class RunFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ResetRuntimeState();
+        CConsultation::ResetStorage();
+        SetApplicationFont();
+        QApplication::setApplicationName(QStringLiteral("Kelvaroth")); // as main names it
+        ASSERT_TRUE(folder.isValid());
+        std::filesystem::current_path(folder.path().toStdString());
+        workDir = std::filesystem::current_path().string();
+        SetMessageBoxHandlerForTest([this](const MessageBoxRequest& request) {
+            messages.push_back(request);
+            now += 7; // the box was open for a while
+            return IDOK;
+        });
+        SetHookObserver([this](const char* hook) { hooks.emplace_back(hook); });
+        SetClockForTest([this] { return now; },
+                        [this] { return static_cast<std::uint32_t>(now * 1000); });
+        SetProcessEndForTest([](int status) { throw ProcessEnded{status}; });
+        SetQuestionAsker(&asker);
+    }
+
+    void TearDown() override {
+        for (CConsultation* window : ResultWindows()) {
+            delete window;
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        SetQuestionAsker(nullptr);
+        SetProcessEndForTest({});
+        SetClockForTest({}, {});
+        SetHookObserver({});
+        SetMessageBoxHandlerForTest({});
+        std::filesystem::current_path(original);
+        ResetRuntimeState();
+        CConsultation::ResetStorage();
+    }
+
+public:
+    // The result windows that are open, in no particular order.
+    static std::vector<CConsultation*> ResultWindows() {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        std::vector<CConsultation*> windows;
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (auto* window = qobject_cast<CConsultation*>(widget);
+                window && window->isVisible()) {
+                windows.push_back(window);
+            }
+        }
+        return windows;
+    }
+
+    static std::vector<std::string> Lines(const QListWidget* list) {
+        std::vector<std::string> lines;
+        for (int i = 0; i < list->count(); ++i) {
+            lines.push_back(list->item(i)->text().toStdString());
+        }
+        return lines;
+    }
+
+    static bool Exists(const std::string& path) { return std::filesystem::exists(path); }
+
+    static std::string ReadFile(const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+
+    static void WriteFile(const std::string& path, const std::string& text) {
+        std::ofstream(path, std::ios::binary) << text;
+    }
+
+protected:
+    std::string Path(const std::string& name) const { return workDir + "/" + name; }
+
+    // Answers the seven questions so that the first rule decides "Safe".
+    void AnswerSafe() {
+        asker.Answer("King2Knight", "1")
+            .Answer("King2Rook", "1")
+            .Answer("Knight2WKing", "1")
+            .Answer("KRKInLine", "FALSE")
+            .Answer("Rook2WKing", "1")
+            .Answer("RookOnKing", "FALSE")
+            .Answer("RookOnKnight", "FALSE");
+    }
+
+    const std::filesystem::path original = std::filesystem::current_path();
+    QTemporaryDir folder;
+    std::string workDir;
+    std::vector<MessageBoxRequest> messages;
+    std::vector<std::string> hooks;
+    std::time_t now = 1000;
+    ScriptedAsker asker;
+};
+
+// The seven attribute names in the order the asking pass asks them.
+inline const std::vector<std::string> kAllQuestions{"King2Knight", "King2Rook",  "Knight2WKing",
+                                                    "KRKInLine",   "Rook2WKing", "RookOnKing",
+                                                    "RookOnKnight"};
