@@ -220,7 +220,7 @@ TEST_F(MainWindow, ButtonsReachTheirHandlersAndRunLeavesTheWindowOpen) {
     dlg.EndDialog(IDCANCEL);
 }
 
-TEST_F(MainWindow, EmptyRunCommandLeavesTheWindowOpen) {
+TEST_F(MainWindow, RunAndEnterLeaveTheWindowOpen) {
     CKelvarothDlg dlg;
     dlg.show();
     dlg.ControlAs<QPushButton>(kRun)->click();
