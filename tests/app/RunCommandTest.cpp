@@ -254,6 +254,29 @@ TEST_F(RunCommand, GoalWithoutValueShowsNoRulesAndOpensNoWindow) {
                                                "OnConsultationFailed", "OnRunFinished"}));
 }
 
+TEST_F(RunCommand, SolutionHookComesBeforeTheEndTimeAndTheWindow) {
+    AnswerSafe();
+    ShowStatus("earlier");
+    g_tEnd = 5;
+    bool sawHook = false;
+    SetHookObserver([&](const char* hook) {
+        hooks.emplace_back(hook);
+        if (hooks.back() == "OnSolutionFound") {
+            sawHook = true;
+            EXPECT_EQ(dlg.m_strStatus, "");
+            EXPECT_TRUE(ResultWindows().empty());
+            EXPECT_EQ(g_tEnd, 5);
+            now += 3; // the time spent in the hook counts in the run
+        }
+    });
+    dlg.Run();
+
+    EXPECT_TRUE(sawHook);
+    EXPECT_EQ(g_tEnd, 1003);
+    EXPECT_EQ(g_dwEndTicks, 1003000u);
+    EXPECT_EQ(ResultWindows().size(), 1u);
+}
+
 TEST_F(RunCommand, EachSolvedRunOpensItsOwnWindow) {
     AnswerSafe();
     dlg.Run();

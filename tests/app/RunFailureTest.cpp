@@ -4,7 +4,11 @@
 #include "RunFixture.h"
 
 #include "Errors.h"
+#include "MainWindowTemplate.h"
 #include "RunFailure.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
 
 #include <functional>
 #include <iostream>
@@ -131,6 +135,28 @@ TEST_F(ErrorReport, FailureAfterTheSolutionOpensNoWindow) {
     EXPECT_TRUE(ResultWindows().empty());
     EXPECT_EQ(hooks.back(), "OnUserCodeFailure");
     EXPECT_TRUE(Exists(Path("Facts.cnf"))); // the pass had finished its files
+    dlg.EndDialog(IDCANCEL);
+}
+
+TEST_F(ErrorReport, FailureInsideAPassLeavesTheNamedFactsFileAsItWas) {
+    const std::string mine = "King2Knight$1$100$EndGame$ from the User\n";
+    WriteFile(Path("mine.cnf"), mine);
+    RunnableDlg dlg;
+    dlg.show();
+    dlg.ControlAs<QCheckBox>(mainwindow::kUseFactFile)->setChecked(true);
+    dlg.ControlAs<QLineEdit>(mainwindow::kFactFile)
+        ->setText(QString::fromStdString(Path("mine.cnf")));
+    // With a facts file the engine's facts-only pass calls the start hook itself.
+    SetHookObserver([this](const char* hook) {
+        hooks.emplace_back(hook);
+        if (hooks.back() == "OnConsultationStart") {
+            throw TextError("Operator == datatype mismatch");
+        }
+    });
+    EXPECT_THROW(dlg.Run(), ProcessEnded);
+    EXPECT_EQ(hooks, (std::vector<std::string>{"OnConsultationStart", "OnConsultationFailed"}));
+    EXPECT_EQ(ReadFile(Path("mine.cnf")), mine); // not written back
+    EXPECT_TRUE(ResultWindows().empty());
     dlg.EndDialog(IDCANCEL);
 }
 
