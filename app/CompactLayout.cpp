@@ -46,9 +46,16 @@ void ApplyCompactLayout(Dialog& dialog) {
     }
 }
 
-void FitCompactWindowFrame(Dialog& dialog) {
+bool FitCompactWindowFrame(Dialog& dialog) {
     const QSize frame = dialog.frameGeometry().size() - dialog.size();
-    if (dialog.size() + frame != kCompactWindowSize) {
-        dialog.setFixedSize(kCompactWindowSize - frame);
+    if (frame.isNull()) {
+        return false;
     }
+    dialog.setFixedSize(kCompactWindowSize - frame);
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QSize before(DluToPixelsX(QuestionTemplate().width),
+                           DluToPixelsY(QuestionTemplate().height));
+        dialog.move(CompactWindowRect(screen->geometry(), before + frame).topLeft());
+    }
+    return true;
 }

@@ -27,10 +27,12 @@ inline constexpr QSize kCompactWindowSize{385, 315};
 QRect CompactWindowRect(const QRect& screen, const QSize& windowBefore);
 
 // Moves and sizes the dialog and moves each listed control to its extent, keeping its top and
-// height. The window size includes the frame as far as Qt knows it: before the window was
-// first shown it knows none, and the client area takes the whole size until
+// height. The window size includes the frame as far as Qt knows it: before the window manager
+// has framed the window it knows none, and the client area takes the whole size until
 // FitCompactWindowFrame runs.
 void ApplyCompactLayout(Dialog& dialog);
-// Once the window is shown and its frame known: shrinks the client area so that the window
-// with its frame measures the compact size.
-void FitCompactWindowFrame(Dialog& dialog);
+// Once the window manager has framed the shown window: sizes the client area so that the window
+// with its frame measures the compact size, and places it as ApplyCompactLayout would have with
+// the frame known (the size before the change being the template's with that frame). Returns
+// false, changing nothing, while the window has no frame.
+bool FitCompactWindowFrame(Dialog& dialog);

@@ -57,7 +57,7 @@ CFactsDlg::CFactsDlg(QWidget* parent) : Dialog(QuestionTemplate(), parent) {
     // The picture pane paints through OnPaint.
     Control(kPicture)->installEventFilter(this);
     // A question wider than its field wraps instead of running out of sight at the right edge,
-    // and a range label stays on its one line.
+    // and a range label stays on its one line unless set-up finds it too wide for it.
     ControlAs<QPlainTextEdit>(kQuestion)->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     ControlAs<QLabel>(kMinLabel)->setWordWrap(false);
     ControlAs<QLabel>(kMaxLabel)->setWordWrap(false);

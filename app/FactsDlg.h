@@ -106,6 +106,7 @@ protected:
 
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
 
 private:
     // Set-up (FactsDlgSetup.cpp).
@@ -114,6 +115,7 @@ private:
     void SetUpBooleanType();
     void AppendRangeLabels();
     void AppendDateLabels();
+    void FitRangeLabels();
     void ArrangeWithoutPicture();
 
     // OK (FactsDlgAnswer.cpp). Each returns false after a refusal.
@@ -134,5 +136,5 @@ private:
 
     std::unique_ptr<QImage> m_pPicture; // the loaded picture; empty when none is held
     bool m_bPictureRead = false;        // the picture file was read (at most once)
-    bool m_bCompact = false;            // the compact layout is applied
+    bool m_bFramePending = false;       // the compact window waits to be fitted to its frame
 };

@@ -7,7 +7,6 @@
 #include "FactsDlgStorage.h"
 #include "MessageBox.h"
 #include "Numbers.h"
-#include "StringUtil.h"
 #include "ValueChecks.h"
 #include "Values.h"
 
@@ -102,7 +101,7 @@ bool CFactsDlg::TakeStringAnswer() {
 }
 
 bool CFactsDlg::TakeTypedAnswer() {
-    m_strEdit = QString::fromStdString(Trim(m_strEdit.toStdString()));
+    m_strEdit = QString::fromStdString(TrimWhiteSpace(m_strEdit.toStdString()));
     switch (m_nType) {
     case kTypeLong:
     case kTypeInteger:

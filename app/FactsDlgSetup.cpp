@@ -17,7 +17,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
+
+#include <algorithm>
 
 bool CFactsDlg::OnInitDialog() {
     Dialog::OnInitDialog();
@@ -50,19 +53,47 @@ bool CFactsDlg::OnInitDialog() {
         SetUpTypedValue();
     }
     UpdateData(false);
+    FitRangeLabels();
     // The first visible, enabled tab stop takes the focus: the value control shown.
     return true;
 }
 
-void CFactsDlg::ArrangeWithoutPicture() {
-    ApplyCompactLayout(*this);
-    m_bCompact = true;
+// A range label wider than its place (a date bound with its time, a long number) would be cut
+// at its right edge. Then the labels wrap and grow upwards, level with each other, into the free
+// space under the question; labels that fit keep their place.
+void CFactsDlg::FitRangeLabels() {
+    int needed = 0;
+    for (QLabel* label : {m_staticMin, m_staticMax}) {
+        if (label->fontMetrics().horizontalAdvance(label->text()) > label->width()) {
+            label->setWordWrap(true);
+            needed = std::max(needed, label->heightForWidth(label->width()));
+        }
+    }
+    const int room = m_staticMin->y() - (m_editQuestion->geometry().bottom() + 2);
+    const int lift = std::clamp(needed - m_staticMin->height(), 0, std::max(room, 0));
+    for (QLabel* label : {m_staticMin, m_staticMax}) {
+        label->setGeometry(label->geometry().adjusted(0, -lift, 0, 0));
+    }
 }
 
+void CFactsDlg::ArrangeWithoutPicture() {
+    ApplyCompactLayout(*this);
+    m_bFramePending = true;
+}
+
+// The window manager frames the window after it is shown, and Qt learns the frame with the
+// move that follows; the compact window is fitted to it once.
 void CFactsDlg::showEvent(QShowEvent* event) {
     Dialog::showEvent(event);
-    if (m_bCompact) {
-        FitCompactWindowFrame(*this);
+    if (m_bFramePending) {
+        m_bFramePending = !FitCompactWindowFrame(*this);
+    }
+}
+
+void CFactsDlg::moveEvent(QMoveEvent* event) {
+    Dialog::moveEvent(event);
+    if (m_bFramePending && isVisible()) {
+        m_bFramePending = !FitCompactWindowFrame(*this);
     }
 }
 

@@ -4,7 +4,7 @@
 
 #include "ListControls.h"
 #include "MessageBox.h"
-#include "StringUtil.h"
+#include "ValueChecks.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -23,7 +23,7 @@ void CFactsDlg::OnAdd() {
     if (!UpdateData(true)) {
         return;
     }
-    m_strComboText = QString::fromStdString(Trim(m_strComboText.toStdString()));
+    m_strComboText = QString::fromStdString(TrimWhiteSpace(m_strComboText.toStdString()));
     if (m_strComboText.isEmpty()) {
         return; // nothing picked: the drop-down list offers no value
     }

@@ -6,6 +6,10 @@
 
 #include <string>
 
+// The text without the C library's white space (blank, \t, \n, \v, \f, \r) at both ends, as
+// the question dialog trims a typed or picked value.
+std::string TrimWhiteSpace(const std::string& text);
+
 // A number as the question dialog takes it: only the digits 0-9, "-" and "."; at least one
 // digit; at most one "-", and only as the first character; at most one ".".
 bool IsNumericText(const std::string& text);

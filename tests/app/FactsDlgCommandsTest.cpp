@@ -224,7 +224,11 @@ TEST(CompactLayout, WindowRectFollowsTheSizeBeforeTheChange) {
 TEST_F(QuestionDialogTest, CompactLayoutPlacesWindowAndControls) {
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     auto dlg = Open({3, false, 0, 0, {}, "", "help.txt"});
-    EXPECT_EQ(dlg->frameGeometry(), CompactWindowRect(screen, QSize(564, 284)));
+    // The window is placed by its size before the change with the frame, which the platform
+    // reports once the window is shown (a few pixels here).
+    const QSize frame = dlg->frameGeometry().size() - dlg->size();
+    EXPECT_FALSE(frame.isNull());
+    EXPECT_EQ(dlg->frameGeometry(), CompactWindowRect(screen, QSize(564, 284) + frame));
     EXPECT_EQ(dlg->frameGeometry().size(), QSize(385, 315));
     for (const CompactExtent& extent : CompactExtents()) {
         SCOPED_TRACE(extent.id);

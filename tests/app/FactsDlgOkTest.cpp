@@ -98,6 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
         OkCase{"CnfKeptAsTyped", kInteger, "4", "007", -2, {}, "", 0, "4 CNF 007"},
         // Numbers.
         OkCase{"IntegerTrimmed", kInteger, " \t42 ", "100", -2, {}, "", 0, "42 CNF 100"},
+        OkCase{"FormFeedTrimmed", kDouble, "\f\v4.5\f", "100", -2, {}, "", 0, "4.5 CNF 100"},
         OkCase{"IntegerBlank",
                kInteger,
                "   ",

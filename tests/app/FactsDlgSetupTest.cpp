@@ -289,6 +289,47 @@ TEST_F(QuestionDialogTest, CnfFieldTakesThreeDigitsAndItsArrowsStopAtTheEnds) {
     EXPECT_EQ(cnf->text(), "");
 }
 
+// A range label too wide for its place wraps and grows upwards, level with the other, between
+// the question and the prompt; labels that fit keep their template place.
+TEST_F(QuestionDialogTest, RangeLabelsShowTheirWholeText) {
+    struct Case {
+        Attribute attribute;
+        bool moved;
+    };
+    const Case cases[] = {
+        {{4, false, 36526, 40000.75}, true}, // Max Value : 07/06/2009 18:00:00
+        {{5, false, -1234567.891, 99999999.5}, true},
+        {{2, false, -2147483648.0, 2147483647.0}, true},
+        {{3, false, 1, 8}, false},
+        {{4, false, 36526, 36891}, false},
+    };
+    const int top = DluToPixelsY(45);
+    const int height = DluToPixelsY(13);
+    for (const char* picture : {"", "missing.png"}) { // compact and template layout
+        for (const Case& c : cases) {
+            Attribute attribute = c.attribute;
+            attribute.pictureFile = picture;
+            auto dlg = Open(attribute);
+            auto* minLabel = dlg->ControlAs<QLabel>(kMinLabel);
+            auto* maxLabel = dlg->ControlAs<QLabel>(kMaxLabel);
+            SCOPED_TRACE(picture + (" " + maxLabel->text().toStdString()));
+            for (QLabel* label : {minLabel, maxLabel}) {
+                const QRect place = label->contentsRect();
+                const QRect needed = label->fontMetrics().boundingRect(
+                    QRect(0, 0, place.width(), 1000), label->wordWrap() ? Qt::TextWordWrap : 0,
+                    label->text());
+                EXPECT_LE(needed.width(), place.width()) << label->text().toStdString();
+                EXPECT_LE(needed.height(), place.height()) << label->text().toStdString();
+                EXPECT_EQ(label->geometry().bottom(), top + height - 1);
+                EXPECT_GT(label->geometry().top(), dlg->Control(kQuestion)->geometry().bottom());
+                EXPECT_LT(label->geometry().bottom(), dlg->Control(kPrompt)->geometry().top());
+            }
+            EXPECT_EQ(minLabel->geometry().top(), maxLabel->geometry().top());
+            EXPECT_EQ(minLabel->geometry().top() < top, c.moved);
+        }
+    }
+}
+
 TEST_F(QuestionDialogTest, LongestQuestionAndCnfLabelShowWhole) {
     for (const char* picture : {"", "missing.png"}) { // compact and template layout
         SCOPED_TRACE(picture);

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -34,6 +35,22 @@ TEST(ValueChecks, NumericAndIntegerTexts) {
         EXPECT_EQ(IsNumericText(c.text), c.numeric);
         EXPECT_EQ(CFactsDlg::IsNumeric(QString::fromUtf8(c.text)), c.numeric);
         EXPECT_EQ(CFactsDlg::IsInteger(QString::fromUtf8(c.text)), c.integer);
+    }
+}
+
+TEST(ValueChecks, TrimWhiteSpaceTakesTheCLibrarysWhiteSpaceFromBothEnds) {
+    const std::pair<const char*, const char*> cases[] = {
+        {" \t\n\v\f\r42 \t\n\v\f\r", "42"},
+        {"\f1/2/2000\f", "1/2/2000"},
+        {"4 2", "4 2"},
+        {" \f ", ""},
+        {"", ""},
+        {"\a5\x0e", "\a5\x0e"},     // other control characters stay
+        {"5\xc2\xa0", "5\xc2\xa0"}, // and so does a no-break space
+    };
+    for (const auto& [text, trimmed] : cases) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(TrimWhiteSpace(text), trimmed);
     }
 }
 
