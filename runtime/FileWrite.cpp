@@ -30,13 +30,24 @@ fs::path FinalTarget(const fs::path& path) {
     return path;
 }
 
-// Creates a new, empty temporary file next to the target and opens it for writing.
+// Whether the existing file could be opened for writing; opening to append changes nothing.
+bool CanOpenForWriting(const fs::path& target) {
+    std::FILE* file = std::fopen(target.c_str(), "ab");
+    if (file == nullptr) {
+        return false;
+    }
+    std::fclose(file);
+    return true;
+}
+
+// Creates a new, empty temporary file in the target's folder and opens it for writing. Its
+// name does not grow from the target's, so a target whose name is as long as the file system
+// allows can still be replaced.
 std::FILE* CreateTemporary(const fs::path& target, fs::path& temporary) {
     std::random_device seed;
     std::mt19937 generator(seed());
     for (int attempt = 0; attempt < 100; ++attempt) {
-        temporary = target;
-        temporary += ".tmp" + std::to_string(generator() % 1000000u);
+        temporary = target.parent_path() / (".tmp" + std::to_string(generator() % 1000000u));
         errno = 0;
         // "x": fail rather than reuse a file that exists already.
         if (std::FILE* file = std::fopen(temporary.c_str(), "wbx")) {
@@ -56,16 +67,22 @@ bool ReplaceFileText(const std::string& path, const std::string& text) {
         return false;
     }
     const fs::path target = FinalTarget(fs::path(path));
+    std::error_code ec;
+    const fs::file_status old = fs::status(target, ec);
+    const bool replacing = !ec && fs::is_regular_file(old);
+    // A file that cannot be opened for writing keeps its content, as it would with a direct
+    // write: renaming over it would defeat its write protection.
+    if (replacing && !CanOpenForWriting(target)) {
+        return false;
+    }
     fs::path temporary;
     std::FILE* file = CreateTemporary(target, temporary);
     if (file == nullptr) {
         return false;
     }
     // The old file's permissions go on before the text does, so it is never more open.
-    std::error_code ec;
     bool ok = true;
-    const fs::file_status old = fs::status(target, ec);
-    if (!ec && fs::is_regular_file(old)) {
+    if (replacing) {
         fs::permissions(temporary, old.permissions(), fs::perm_options::replace, ec);
         ok = !ec;
     }

@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <sstream>
 #include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
 
@@ -53,6 +55,39 @@ TEST(ReplaceFileTextTest, PathsThatCannotBeWrittenGiveFalse) {
     }
     EXPECT_EQ(ReadBytes(folder.File("plain")), "old");
     EXPECT_EQ(folder.Listing(), "folder\nplain\n");
+}
+
+// The temporary file's name must not outgrow the file system's limit when the target's name
+// already reaches it.
+TEST(ReplaceFileTextTest, WritesFilesWhoseNamesAreAsLongAsAllowed) {
+    TempFolder folder;
+    const std::string replaced = std::string(251, 'r') + ".cnf"; // 255 bytes
+    const std::string created = std::string(251, 'c') + ".cnf";
+    ASSERT_EQ(ReadBytes(folder.Write(replaced, "old")), "old");
+    ASSERT_TRUE(ReplaceFileText(folder.File(replaced), "new"));
+    ASSERT_TRUE(ReplaceFileText(folder.File(created), "made"));
+    EXPECT_EQ(ReadBytes(folder.File(replaced)), "new");
+    EXPECT_EQ(ReadBytes(folder.File(created)), "made");
+    EXPECT_EQ(folder.Listing(), created + "\n" + replaced + "\n");
+}
+
+// A file that cannot be opened for writing is not replaced behind its protection. Root may
+// write any file, so the write runs as an unprivileged user then, in a child process.
+TEST(ReplaceFileTextDeathTest, LeavesAWriteProtectedFileAsItIs) {
+    TempFolder folder;
+    fs::permissions(folder.Path(), fs::perms::all);
+    const std::string path = folder.Write("Facts.cnf", "old");
+    fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    EXPECT_EXIT(
+        {
+            if (geteuid() == 0 && setuid(65534) != 0) {
+                std::_Exit(2);
+            }
+            std::_Exit(ReplaceFileText(path, "new") ? 1 : 0);
+        },
+        ::testing::ExitedWithCode(0), "");
+    EXPECT_EQ(ReadBytes(path), "old");
+    EXPECT_EQ(folder.Listing(), "Facts.cnf\n");
 }
 
 // A write that runs out of room (here: past the process's file-size limit) must leave the old
