@@ -4,14 +4,13 @@
 #include "InferenceEngine.h"
 #include "RuleCluster.h"
 #include "RuntimeState.h"
+#include "TempFolder.h"
 
 #include <benchmark/benchmark.h>
 
 #include <array>
 #include <cstddef>
-#include <filesystem>
 #include <fstream>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -37,27 +36,6 @@ FactTable PositionFacts(int combination) {
     }
     return facts;
 }
-
-// A fresh folder under the temporary folder, removed afterwards.
-class ScratchFolder {
-public:
-    ScratchFolder() {
-        std::random_device seed;
-        path_ = std::filesystem::temp_directory_path() /
-                ("kelvaroth-bench-" + std::to_string(seed()) + std::to_string(seed()));
-        std::filesystem::create_directories(path_);
-    }
-    ~ScratchFolder() {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-    std::string Path() const { return path_.string(); }
-
-private:
-    std::filesystem::path path_;
-};
 
 // One pass's cluster, built, evaluated and dropped, on facts that answer every attribute; every
 // one of the 648 positions in turn.
@@ -91,12 +69,12 @@ BENCHMARK(BM_EvaluateAllPositions);
 // One consultation settled by the facts-only pass, writing Facts.cnf and Explanation.dat.
 void BM_FactsOnlyConsultation(benchmark::State& state) {
     ResetRuntimeState();
-    ScratchFolder folder;
+    TempFolder folder;
     const FactTable facts = PositionFacts(544); // a lost position
     for (auto _ : state) {
         g_facts = facts;
         CInferenceEngine engine;
-        engine.SetWorkDir(folder.Path());
+        engine.SetWorkDir(folder.Path().string());
         std::vector<CGoalVariable> result = engine.Run();
         benchmark::DoNotOptimize(result);
     }
@@ -119,14 +97,14 @@ void WriteFactsFile(const std::string& path, std::int64_t rows) {
 // A facts file of n rows merged into the facts table, then one consultation over it.
 void BM_MergeAndConsult(benchmark::State& state) {
     ResetRuntimeState();
-    ScratchFolder folder;
-    const std::string path = folder.Path() + "/mine.cnf";
+    TempFolder folder;
+    const std::string path = folder.File("mine.cnf");
     WriteFactsFile(path, state.range(0));
     for (auto _ : state) {
         g_facts.clear();
         g_explanation.clear();
         CInferenceEngine engine;
-        engine.SetWorkDir(folder.Path());
+        engine.SetWorkDir(folder.Path().string());
         engine.SetFactsPath(path + ".out");
         MergeFactsFromFile(path);
         std::vector<CGoalVariable> result = engine.Run();
@@ -144,8 +122,8 @@ BENCHMARK(BM_MergeAndConsult)
 // The same file merged into a table that holds its rows already: every row is replaced.
 void BM_MergeIntoFullTable(benchmark::State& state) {
     ResetRuntimeState();
-    ScratchFolder folder;
-    const std::string path = folder.Path() + "/mine.cnf";
+    TempFolder folder;
+    const std::string path = folder.File("mine.cnf");
     WriteFactsFile(path, state.range(0));
     MergeFactsFromFile(path);
     const FactTable full = g_facts;

@@ -156,17 +156,15 @@ TEST_F(EndToEnd, AnswersTheQuestionsThenRunsAgainFromTheFactsFile) {
     EXPECT_EQ(driver.lines[1],
               std::vector<std::string>(2, "The Solution for Game is  Safe CNF 100"));
     EXPECT_EQ(driver.windowsOpen, 2);
-    // The second run took the goal from the facts file and wrote it back unchanged.
-    EXPECT_EQ(ReadFile(Path("Facts.cnf")), "King2Knight$1 $100.000000$EndGame\n"
-                                           "King2Rook$1 $100.000000$EndGame\n"
-                                           "Knight2WKing$1 $100.000000$EndGame\n"
-                                           "KRKInLine$FALSE $100.000000$EndGame\n"
-                                           "Rook2WKing$1 $100.000000$EndGame\n"
-                                           "RookOnKing$FALSE $100.000000$EndGame\n"
-                                           "RookOnKnight$FALSE $100.000000$EndGame\n"
-                                           "Game$Safe$100.000000$EndGame\n");
-    EXPECT_EQ(ReadFile(Path("Explanation.dat")),
-              "Game is Safe CNF 100 from the Fact File\nOverall CNF is 100\n\n");
+    // The first run asked and wrote both files; the second took the goal from the facts file
+    // and wrote it back unchanged.
+    const std::string factsFileExplanation =
+        "Game is Safe CNF 100 from the Fact File\nOverall CNF is 100\n\n";
+    EXPECT_EQ(driver.facts, (std::vector<std::string>{kSafeFacts, kSafeFacts}));
+    EXPECT_EQ(driver.explanation,
+              (std::vector<std::string>{kSafeExplanation, factsFileExplanation}));
+    EXPECT_EQ(ReadFile(Path("Facts.cnf")), kSafeFacts);
+    EXPECT_EQ(ReadFile(Path("Explanation.dat")), factsFileExplanation);
     // Closing the main window took the result windows with it.
     EXPECT_TRUE(ResultWindows().empty());
 }

@@ -19,26 +19,6 @@
 
 namespace {
 
-const std::string kSafeFacts = "King2Knight$1 $100.000000$EndGame\n"
-                               "King2Rook$1 $100.000000$EndGame\n"
-                               "Knight2WKing$1 $100.000000$EndGame\n"
-                               "KRKInLine$FALSE $100.000000$EndGame\n"
-                               "Rook2WKing$1 $100.000000$EndGame\n"
-                               "RookOnKing$FALSE $100.000000$EndGame\n"
-                               "RookOnKnight$FALSE $100.000000$EndGame\n"
-                               "Game$Safe$100.000000$EndGame\n";
-
-const std::string kSafeExplanation = "\nKing2Knight is <= 1 CNF 100 from the User\n"
-                                     "King2Rook is <= 1 CNF 100 from the User\n"
-                                     "Knight2WKing is <= 1 CNF 100 from the User\n"
-                                     "KRKInLine is FALSE CNF 100 from the User\n"
-                                     "Rook2WKing is <= 1 CNF 100 from the User\n"
-                                     "RookOnKing is FALSE CNF 100 from the User\n"
-                                     "RookOnKnight is FALSE CNF 100 from the User\n"
-                                     "Game is Safe CNF 100\n"
-                                     "\nOverall CNF is 100\n"
-                                     "\n";
-
 // A facts file that answers all seven attributes for the first rule.
 const std::string kSafeFactsFile = "King2Knight$1$100$EndGame\n"
                                    "King2Rook$1$100$EndGame\n"

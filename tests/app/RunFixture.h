@@ -11,6 +11,7 @@
 #include "ProcessEnd.h"
 #include "RuntimeState.h"
 #include "ScriptedAsker.h"
+#include "TempFolder.h"
 
 #include <QApplication>
 #include <QListWidget>
@@ -23,7 +24,6 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -100,12 +100,7 @@ public:
 
     static bool Exists(const std::string& path) { return std::filesystem::exists(path); }
 
-    static std::string ReadFile(const std::string& path) {
-        std::ifstream in(path, std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
+    static std::string ReadFile(const std::string& path) { return ReadBytes(path); }
 
     static void WriteFile(const std::string& path, const std::string& text) {
         std::ofstream(path, std::ios::binary) << text;
@@ -138,3 +133,26 @@ protected:
 inline const std::vector<std::string> kAllQuestions{"King2Knight", "King2Rook",  "Knight2WKing",
                                                     "KRKInLine",   "Rook2WKing", "RookOnKing",
                                                     "RookOnKnight"};
+
+// Facts.cnf after the answers of RunFixture::AnswerSafe: the answers keep the blank before
+// "CNF", the conclusion follows them, and the source texts are gone.
+inline const std::string kSafeFacts = "King2Knight$1 $100.000000$EndGame\n"
+                                      "King2Rook$1 $100.000000$EndGame\n"
+                                      "Knight2WKing$1 $100.000000$EndGame\n"
+                                      "KRKInLine$FALSE $100.000000$EndGame\n"
+                                      "Rook2WKing$1 $100.000000$EndGame\n"
+                                      "RookOnKing$FALSE $100.000000$EndGame\n"
+                                      "RookOnKnight$FALSE $100.000000$EndGame\n"
+                                      "Game$Safe$100.000000$EndGame\n";
+
+// Explanation.dat of the same run.
+inline const std::string kSafeExplanation = "\nKing2Knight is <= 1 CNF 100 from the User\n"
+                                            "King2Rook is <= 1 CNF 100 from the User\n"
+                                            "Knight2WKing is <= 1 CNF 100 from the User\n"
+                                            "KRKInLine is FALSE CNF 100 from the User\n"
+                                            "Rook2WKing is <= 1 CNF 100 from the User\n"
+                                            "RookOnKing is FALSE CNF 100 from the User\n"
+                                            "RookOnKnight is FALSE CNF 100 from the User\n"
+                                            "Game is Safe CNF 100\n"
+                                            "\nOverall CNF is 100\n"
+                                            "\n";
