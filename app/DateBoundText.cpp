@@ -1,35 +1,18 @@
 #include "DateBoundText.h"
 
+#include "DayNumber.h"
 #include "Numbers.h"
 #include "StringUtil.h"
 
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <vector>
 
 namespace {
 
-using namespace std::chrono;
-
-constexpr sys_days kDayZero = sys_days{1899y / December / 30};
 constexpr double kFirstDay = -657434.0; // 1 January 100
 constexpr double kLastDay = 2958465.0;  // 31 December 9999
 constexpr long long kSecondsPerDay = 24 * 60 * 60;
-
-year_month_day DayToDate(long long day) {
-    return year_month_day{kDayZero + days{day}};
-}
-
-std::optional<long long> DateToDay(int month, int day, int year) {
-    const year_month_day date{std::chrono::year{year},
-                              std::chrono::month{static_cast<unsigned>(month)},
-                              std::chrono::day{static_cast<unsigned>(day)}};
-    if (!date.ok()) {
-        return std::nullopt;
-    }
-    return (sys_days{date} - kDayZero).count();
-}
 
 std::string TwoDigits(long long value) {
     return std::string(1, static_cast<char>('0' + value / 10 % 10)) +
@@ -37,10 +20,9 @@ std::string TwoDigits(long long value) {
 }
 
 std::string DateText(long long day) {
-    const year_month_day date = DayToDate(day);
+    const CalendarDate date = DateOfDayNumber(day);
     char text[32];
-    std::snprintf(text, sizeof text, "%02u/%02u/%04d", static_cast<unsigned>(date.month()),
-                  static_cast<unsigned>(date.day()), static_cast<int>(date.year()));
+    std::snprintf(text, sizeof text, "%02u/%02u/%04d", date.month, date.day, date.year);
     return text;
 }
 
@@ -82,7 +64,7 @@ std::optional<long long> ReadDate(const std::string& text, std::size_t& pos) {
     if (!year) {
         return std::nullopt;
     }
-    return DateToDay(*month, *day, *year);
+    return DayNumber(*year, *month, *day);
 }
 
 std::optional<long long> ReadTime(const std::string& text, std::size_t& pos) {
@@ -146,6 +128,6 @@ std::optional<double> ReadDateBound(const std::string& text) {
 
 double ValidDateValue(const std::string& text) {
     const std::vector<std::string> pieces = Split(text, "/");
-    const auto day = DateToDay(ReadInt(pieces.at(0)), ReadInt(pieces.at(1)), ReadInt(pieces.at(2)));
+    const auto day = DayNumber(ReadInt(pieces.at(2)), ReadInt(pieces.at(0)), ReadInt(pieces.at(1)));
     return day ? static_cast<double>(*day) : 0.0;
 }

@@ -1,10 +1,10 @@
 #include "Values.h"
 
+#include "DayNumber.h"
 #include "Errors.h"
 #include "Numbers.h"
 #include "StringUtil.h"
 
-#include <chrono>
 #include <cstddef>
 
 std::string SourceText(SourceKind kind) {
@@ -128,14 +128,9 @@ double DateToDouble(const std::string& text) {
     if (!read || year < kFirstYear || year > kLastYear) {
         throw TextError(kDateError);
     }
-    using namespace std::chrono;
-    const year_month_day ymd{std::chrono::year{year},
-                             std::chrono::month{static_cast<unsigned>(month)},
-                             std::chrono::day{static_cast<unsigned>(day)}};
-    if (!ymd.ok()) {
+    const std::optional<long long> dayNumber = DayNumber(year, month, day);
+    if (!dayNumber) {
         throw TextError(kDateError);
     }
-    // Day numbers count from 30 December 1899, day 0.
-    constexpr sys_days kEpoch = sys_days{1899y / December / 30};
-    return static_cast<double>((sys_days{ymd} - kEpoch).count());
+    return static_cast<double>(*dayNumber);
 }

@@ -1,0 +1,30 @@
+#include "DayNumber.h"
+
+#include <chrono>
+
+namespace {
+
+using namespace std::chrono;
+
+constexpr sys_days kDayZero = sys_days{1899y / December / 30};
+
+} // namespace
+
+std::optional<long long> DayNumber(int year, int month, int day) {
+    if (month < 1 || day < 1) {
+        return std::nullopt;
+    }
+    const year_month_day date{std::chrono::year{year},
+                              std::chrono::month{static_cast<unsigned>(month)},
+                              std::chrono::day{static_cast<unsigned>(day)}};
+    if (!date.ok()) {
+        return std::nullopt;
+    }
+    return (sys_days{date} - kDayZero).count();
+}
+
+CalendarDate DateOfDayNumber(long long dayNumber) {
+    const year_month_day date{kDayZero + days{dayNumber}};
+    return {static_cast<int>(date.year()), static_cast<unsigned>(date.month()),
+            static_cast<unsigned>(date.day())};
+}

@@ -1,0 +1,41 @@
+#include "DayNumber.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct DayCase {
+    int year;
+    int month;
+    int day;
+    long long number;
+};
+
+class DayNumberCases : public ::testing::TestWithParam<DayCase> {};
+
+TEST_P(DayNumberCases, CountsFromTheThirtiethOfDecember1899AndBack) {
+    const DayCase& c = GetParam();
+    EXPECT_EQ(DayNumber(c.year, c.month, c.day), c.number);
+    const CalendarDate date = DateOfDayNumber(c.number);
+    EXPECT_EQ(date.year, c.year);
+    EXPECT_EQ(date.month, static_cast<unsigned>(c.month));
+    EXPECT_EQ(date.day, static_cast<unsigned>(c.day));
+}
+
+INSTANTIATE_TEST_SUITE_P(Dates, DayNumberCases,
+                         ::testing::Values(DayCase{1899, 12, 30, 0}, DayCase{1899, 12, 29, -1},
+                                           DayCase{1900, 1, 1, 2}, DayCase{1999, 12, 31, 36525},
+                                           DayCase{2000, 2, 29, 36585}, DayCase{100, 1, 1, -657434},
+                                           DayCase{9999, 12, 31, 2958465}));
+
+TEST(DayNumber, RefusesDatesThatDoNotExist) {
+    EXPECT_FALSE(DayNumber(2001, 2, 29));
+    EXPECT_FALSE(DayNumber(1900, 2, 29));
+    EXPECT_FALSE(DayNumber(2004, 2, 30));
+    EXPECT_FALSE(DayNumber(2004, 13, 1));
+    EXPECT_FALSE(DayNumber(2004, 0, 10));
+    EXPECT_FALSE(DayNumber(2004, -1, 10));
+    EXPECT_FALSE(DayNumber(2004, 1, 0));
+}
+
+} // namespace
