@@ -1,7 +1,7 @@
-#include "CompactLayout.h"
+#include "app/CompactLayout.h"
 
-#include "Dialog.h"
-#include "QuestionTemplate.h"
+#include "platform/Dialog.h"
+#include "resources/QuestionTemplate.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -1,10 +1,10 @@
-#include "Consultation.h"
+#include "app/Consultation.h"
 
-#include "ConsultationTemplate.h"
-#include "DataExchange.h"
-#include "DialogRunners.h"
-#include "ListControls.h"
-#include "RuntimeState.h"
+#include "dialogs/DialogRunners.h"
+#include "platform/DataExchange.h"
+#include "platform/ListControls.h"
+#include "resources/ConsultationTemplate.h"
+#include "runtime/RuntimeState.h"
 
 #include <utility>
 

@@ -8,8 +8,8 @@
 // filled from it when a window opens, the buttons read it when pressed (so an older window's
 // buttons act on what the latest run stored).
 
-#include "Dialog.h"
-#include "Tables.h"
+#include "platform/Dialog.h"
+#include "runtime/Tables.h"
 
 #include <QListWidget>
 #include <QPushButton>

@@ -1,6 +1,6 @@
-#include "ConsultationHooks.h"
+#include "app/ConsultationHooks.h"
 
-#include "HookObserver.h"
+#include "runtime/HookObserver.h"
 
 void OnSolutionFound() {
     NotifyHook("OnSolutionFound");

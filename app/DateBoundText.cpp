@@ -1,8 +1,8 @@
-#include "DateBoundText.h"
+#include "app/DateBoundText.h"
 
-#include "DayNumber.h"
-#include "Numbers.h"
-#include "StringUtil.h"
+#include "runtime/DayNumber.h"
+#include "runtime/Numbers.h"
+#include "runtime/StringUtil.h"
 
 #include <cmath>
 #include <cstdio>

@@ -1,14 +1,14 @@
-#include "FactsDlg.h"
+#include "app/FactsDlg.h"
 
-#include "DataExchange.h"
-#include "DataValidation.h"
-#include "DialogRunners.h"
-#include "FactsDlgStorage.h"
-#include "HelpOpener.h"
-#include "QuestionTemplate.h"
-#include "RuntimeState.h"
-#include "UpDownControl.h"
-#include "ValueChecks.h"
+#include "app/FactsDlgStorage.h"
+#include "app/ValueChecks.h"
+#include "dialogs/DialogRunners.h"
+#include "platform/DataExchange.h"
+#include "platform/DataValidation.h"
+#include "platform/HelpOpener.h"
+#include "platform/UpDownControl.h"
+#include "resources/QuestionTemplate.h"
+#include "runtime/RuntimeState.h"
 
 #include <QComboBox>
 #include <QEvent>

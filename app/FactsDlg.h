@@ -8,8 +8,8 @@
 // condition catalogue live in storage shared by every instance: a setter replaces its object
 // whole, and the storage keeps it after the dialog has closed.
 
-#include "Dialog.h"
-#include "Tables.h"
+#include "platform/Dialog.h"
+#include "runtime/Tables.h"
 
 #include <QImage>
 #include <QString>

@@ -1,14 +1,14 @@
 // The question dialog's OK: the checks of the CNF and of the value by data type, and the
 // answer text.
 
-#include "FactsDlg.h"
+#include "app/FactsDlg.h"
 
-#include "DateBoundText.h"
-#include "FactsDlgStorage.h"
-#include "MessageBox.h"
-#include "Numbers.h"
-#include "ValueChecks.h"
-#include "Values.h"
+#include "app/DateBoundText.h"
+#include "app/FactsDlgStorage.h"
+#include "app/ValueChecks.h"
+#include "platform/MessageBox.h"
+#include "runtime/Numbers.h"
+#include "runtime/Values.h"
 
 #include <QComboBox>
 #include <QLineEdit>

@@ -2,7 +2,7 @@
 // picture frame at its top-left corner, scaled to fit the frame with its aspect ratio kept.
 // Every failure leaves the pane empty without a word.
 
-#include "FactsDlg.h"
+#include "app/FactsDlg.h"
 
 #include <QFile>
 #include <QLabel>

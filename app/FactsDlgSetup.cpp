@@ -1,16 +1,16 @@
 // The question dialog's set-up: layout, buttons, title, prompt, value control and range labels
 // by the attribute's data type.
 
-#include "FactsDlg.h"
+#include "app/FactsDlg.h"
 
-#include "CompactLayout.h"
-#include "DateBoundText.h"
-#include "FactsDlgStorage.h"
-#include "ListControls.h"
-#include "RuntimeState.h"
-#include "UpDownControl.h"
-#include "ValueChecks.h"
-#include "Values.h"
+#include "app/CompactLayout.h"
+#include "app/DateBoundText.h"
+#include "app/FactsDlgStorage.h"
+#include "app/ValueChecks.h"
+#include "platform/ListControls.h"
+#include "platform/UpDownControl.h"
+#include "runtime/RuntimeState.h"
+#include "runtime/Values.h"
 
 #include <QComboBox>
 #include <QFileInfo>

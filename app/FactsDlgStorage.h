@@ -2,7 +2,7 @@
 // The storage of the question dialog shared by all its instances and its source files.
 // Constructed empty at program start; each object keeps its content until it is replaced.
 
-#include "Tables.h"
+#include "runtime/Tables.h"
 
 #include <QString>
 

@@ -1,10 +1,10 @@
 // The question dialog's list of several values: Add and Delete.
 
-#include "FactsDlg.h"
+#include "app/FactsDlg.h"
 
-#include "ListControls.h"
-#include "MessageBox.h"
-#include "ValueChecks.h"
+#include "app/ValueChecks.h"
+#include "platform/ListControls.h"
+#include "platform/MessageBox.h"
 
 #include <QComboBox>
 #include <QLineEdit>

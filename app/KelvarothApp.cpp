@@ -1,8 +1,8 @@
-#include "KelvarothApp.h"
+#include "app/KelvarothApp.h"
 
-#include "KelvarothDlg.h"
-#include "MessageBox.h"
-#include "Startup.h"
+#include "app/KelvarothDlg.h"
+#include "platform/MessageBox.h"
+#include "platform/Startup.h"
 
 bool CKelvarothApp::InitInstance() {
     if (!InitializeSockets()) {

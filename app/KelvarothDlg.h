@@ -2,8 +2,8 @@
 // The main window: the modal dialog on template 2001 with the inputs of a consultation (the
 // "Use Fact File" choice and the facts-file path), the status line, and the command buttons.
 
-#include "Dialog.h"
-#include "GoalVariable.h"
+#include "platform/Dialog.h"
+#include "runtime/GoalVariable.h"
 
 #include <QCheckBox>
 #include <QLineEdit>

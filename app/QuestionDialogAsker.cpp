@@ -1,6 +1,6 @@
-#include "QuestionDialogAsker.h"
+#include "app/QuestionDialogAsker.h"
 
-#include "FactsDlg.h"
+#include "app/FactsDlg.h"
 
 namespace {
 

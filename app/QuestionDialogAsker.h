@@ -2,7 +2,7 @@
 // The question interface of the asking pass answered through the question dialog: every
 // question opens a new, modal CFactsDlg filled from the request.
 
-#include "QuestionInterface.h"
+#include "runtime/QuestionInterface.h"
 
 class QuestionDialogAsker : public QuestionAsker {
 public:

@@ -1,11 +1,11 @@
-#include "RunFailure.h"
+#include "app/RunFailure.h"
 
-#include "Clock.h"
-#include "FileWrite.h"
-#include "MessageBox.h"
-#include "Paths.h"
-#include "ProcessEnd.h"
-#include "RuntimeState.h"
+#include "platform/Clock.h"
+#include "platform/MessageBox.h"
+#include "platform/ProcessEnd.h"
+#include "runtime/FileWrite.h"
+#include "runtime/Paths.h"
+#include "runtime/RuntimeState.h"
 
 #include <QString>
 

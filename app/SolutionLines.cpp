@@ -1,7 +1,7 @@
-#include "SolutionLines.h"
+#include "app/SolutionLines.h"
 
-#include "ConsultationHooks.h"
-#include "Numbers.h"
+#include "app/ConsultationHooks.h"
+#include "runtime/Numbers.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -2,8 +2,8 @@
 // The solution lines of a consultation: one block of lines per goal that has values, for the
 // "Consultation Complete" window, and the main window's status text.
 
-#include "GoalVariable.h"
-#include "Values.h"
+#include "runtime/GoalVariable.h"
+#include "runtime/Values.h"
 
 #include <string>
 #include <vector>

@@ -1,7 +1,7 @@
-#include "ValueChecks.h"
+#include "app/ValueChecks.h"
 
-#include "Numbers.h"
-#include "StringUtil.h"
+#include "runtime/Numbers.h"
+#include "runtime/StringUtil.h"
 
 #include <algorithm>
 #include <charconv>

@@ -2,7 +2,7 @@
 // The checks of a typed value and the range text of the question dialog. Pure functions on
 // byte strings; none keeps state or reports anything.
 
-#include "Values.h"
+#include "runtime/Values.h"
 
 #include <string>
 

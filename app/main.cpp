@@ -1,8 +1,8 @@
 // Start-up of kelvaroth. The program takes no command line: Qt is given the program name only.
 
-#include "AppFont.h"
-#include "KelvarothApp.h"
-#include "QuestionDialogAsker.h"
+#include "app/KelvarothApp.h"
+#include "app/QuestionDialogAsker.h"
+#include "platform/AppFont.h"
 
 #include <QApplication>
 

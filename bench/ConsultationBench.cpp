@@ -1,10 +1,10 @@
 // How long the rule cluster's evaluation and whole consultations take.
 
-#include "FactsFile.h"
-#include "InferenceEngine.h"
-#include "RuleCluster.h"
-#include "RuntimeState.h"
-#include "TempFolder.h"
+#include "knowledge/InferenceEngine.h"
+#include "knowledge/RuleCluster.h"
+#include "runtime/FactsFile.h"
+#include "runtime/RuntimeState.h"
+#include "support/TempFolder.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,6 +1,6 @@
-#include "DialogRunners.h"
+#include "dialogs/DialogRunners.h"
 
-#include "MessageBox.h"
+#include "platform/MessageBox.h"
 
 #include <utility>
 

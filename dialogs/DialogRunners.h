@@ -5,7 +5,7 @@
 // RunExplanationViewer; the real windows plug themselves in with the setters, and tests
 // install fakes. Without a runner installed, a message box says the window is not available.
 
-#include "Tables.h"
+#include "runtime/Tables.h"
 
 #include <functional>
 #include <string>

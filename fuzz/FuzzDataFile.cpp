@@ -1,7 +1,7 @@
 // Feeds arbitrary bytes to the project data-file reader and checks the rows it gives.
 
-#include "DataFile.h"
-#include "Values.h"
+#include "runtime/DataFile.h"
+#include "runtime/Values.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,8 +1,8 @@
 // Feeds arbitrary bytes to the facts-file reader, the writer and the merge, and checks what
 // every user of the rows relies on.
 
-#include "FactsFile.h"
-#include "Values.h"
+#include "runtime/FactsFile.h"
+#include "runtime/Values.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -3,7 +3,7 @@
 // questions and value labels, and the comparisons each label stands for. The rule table is in
 // EndGameRules.h.
 
-#include "Values.h"
+#include "runtime/Values.h"
 
 #include <array>
 #include <cstddef>

@@ -1,4 +1,4 @@
-#include "EndGameRules.h"
+#include "knowledge/EndGameRules.h"
 
 #include <string_view>
 

@@ -1,7 +1,7 @@
 #pragma once
 // The rule table of the EndGame cluster: every rule that can decide, in table order.
 
-#include "EndGameKnowledge.h"
+#include "knowledge/EndGameKnowledge.h"
 
 #include <array>
 #include <cstddef>

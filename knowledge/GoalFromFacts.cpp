@@ -1,9 +1,9 @@
-#include "GoalFromFacts.h"
+#include "knowledge/GoalFromFacts.h"
 
-#include "Explanation.h"
-#include "FactTable.h"
-#include "Numbers.h"
-#include "RuntimeState.h"
+#include "runtime/Explanation.h"
+#include "runtime/FactTable.h"
+#include "runtime/Numbers.h"
+#include "runtime/RuntimeState.h"
 
 void TakeGoalFromFacts(CGoalVariable& goal, const std::string& goalName) {
     const FactTable facts = FindFacts(goalName);

@@ -1,7 +1,7 @@
 #pragma once
 // A goal that the facts already hold is taken from them instead of being concluded.
 
-#include "GoalVariable.h"
+#include "runtime/GoalVariable.h"
 
 #include <string>
 

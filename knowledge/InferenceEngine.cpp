@@ -1,15 +1,15 @@
-#include "InferenceEngine.h"
+#include "knowledge/InferenceEngine.h"
 
-#include "EndGameKnowledge.h"
-#include "Explanation.h"
-#include "FactTable.h"
-#include "FactsFile.h"
-#include "GoalFromFacts.h"
-#include "HookObserver.h"
-#include "Paths.h"
-#include "RuleCluster.h"
-#include "RuntimeState.h"
-#include "StringUtil.h"
+#include "knowledge/EndGameKnowledge.h"
+#include "knowledge/GoalFromFacts.h"
+#include "knowledge/RuleCluster.h"
+#include "runtime/Explanation.h"
+#include "runtime/FactTable.h"
+#include "runtime/FactsFile.h"
+#include "runtime/HookObserver.h"
+#include "runtime/Paths.h"
+#include "runtime/RuntimeState.h"
+#include "runtime/StringUtil.h"
 
 #include <algorithm>
 #include <utility>

@@ -3,7 +3,7 @@
 // asking pass when the facts conclude nothing, and the asking pass. The pass that ends a
 // consultation writes the facts file and Explanation.dat; each returns the goal records.
 
-#include "GoalVariable.h"
+#include "runtime/GoalVariable.h"
 
 #include <string>
 #include <vector>

@@ -1,11 +1,11 @@
-#include "RuleCluster.h"
+#include "knowledge/RuleCluster.h"
 
-#include "Explanation.h"
-#include "FactTable.h"
-#include "GoalFromFacts.h"
-#include "RuleDecision.h"
-#include "RuntimeState.h"
-#include "StringUtil.h"
+#include "knowledge/GoalFromFacts.h"
+#include "knowledge/RuleDecision.h"
+#include "runtime/Explanation.h"
+#include "runtime/FactTable.h"
+#include "runtime/RuntimeState.h"
+#include "runtime/StringUtil.h"
 
 #include <cstddef>
 #include <string>

@@ -2,9 +2,9 @@
 // The EndGame rule cluster: its seven attribute records, its goal record and the evaluation
 // that decides the goal. Built fresh for every pass and evaluated once.
 
-#include "EndGameKnowledge.h"
-#include "GoalVariable.h"
-#include "Variable.h"
+#include "knowledge/EndGameKnowledge.h"
+#include "runtime/GoalVariable.h"
+#include "runtime/Variable.h"
 
 #include <array>
 #include <vector>

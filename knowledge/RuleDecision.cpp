@@ -1,6 +1,6 @@
-#include "RuleDecision.h"
+#include "knowledge/RuleDecision.h"
 
-#include "RuntimeState.h"
+#include "runtime/RuntimeState.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -8,8 +8,8 @@
 // each label is therefore tested once, with its effect on the premise captured, and the first
 // rule whose labels all hold is looked up in tables compiled from the rule table.
 
-#include "EndGameRules.h"
-#include "Variable.h"
+#include "knowledge/EndGameRules.h"
+#include "runtime/Variable.h"
 
 #include <array>
 

@@ -1,6 +1,6 @@
-#include "ControlFactory.h"
+#include "platform/ControlFactory.h"
 
-#include "UpDownControl.h"
+#include "platform/UpDownControl.h"
 
 #include <QCheckBox>
 #include <QComboBox>

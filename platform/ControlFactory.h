@@ -1,7 +1,7 @@
 #pragma once
 // Creation of one control widget from its template entry (used by Dialog).
 
-#include "DialogTemplate.h"
+#include "platform/DialogTemplate.h"
 
 class QWidget;
 

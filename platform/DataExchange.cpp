@@ -1,6 +1,6 @@
-#include "DataExchange.h"
+#include "platform/DataExchange.h"
 
-#include "ControlText.h"
+#include "platform/ControlText.h"
 
 #include <QAbstractButton>
 #include <QComboBox>

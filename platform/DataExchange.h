@@ -18,7 +18,7 @@
 //   DDX_CBIndex   a combo box by selected index; -1 is no selection.
 // Multi-line edits hold their line breaks as "\n".
 
-#include "Dialog.h"
+#include "platform/Dialog.h"
 
 #include <QString>
 

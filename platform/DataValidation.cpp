@@ -1,6 +1,6 @@
-#include "DataValidation.h"
+#include "platform/DataValidation.h"
 
-#include "MessageBox.h"
+#include "platform/MessageBox.h"
 
 #include <QLineEdit>
 

@@ -7,7 +7,7 @@
 //                 longer text with a message box captioned with the application's name, and
 //                 the exchange fails (the focus goes to the edit).
 
-#include "DataExchange.h"
+#include "platform/DataExchange.h"
 
 #include <QString>
 

@@ -1,8 +1,8 @@
-#include "Dialog.h"
+#include "platform/Dialog.h"
 
-#include "ControlFactory.h"
-#include "DataExchange.h"
-#include "UpDownControl.h"
+#include "platform/ControlFactory.h"
+#include "platform/DataExchange.h"
+#include "platform/UpDownControl.h"
 
 #include <QButtonGroup>
 #include <QKeyEvent>

@@ -36,8 +36,8 @@
 // Data exchange: override DoDataExchange and call the DDX_ functions of DataExchange.h;
 // UpdateData(true) reads the controls into the members, UpdateData(false) writes them back.
 
-#include "DialogResult.h"
-#include "DialogTemplate.h"
+#include "platform/DialogTemplate.h"
+#include "runtime/DialogResult.h"
 
 #include <QDialog>
 #include <QPushButton>

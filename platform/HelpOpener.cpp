@@ -1,4 +1,4 @@
-#include "HelpOpener.h"
+#include "platform/HelpOpener.h"
 
 #include <QDesktopServices>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
-#include "ListControls.h"
+#include "platform/ListControls.h"
 
-#include "ControlFactory.h"
+#include "platform/ControlFactory.h"
 
 #include <QComboBox>
 #include <QListWidget>

@@ -1,4 +1,4 @@
-#include "UpDownControl.h"
+#include "platform/UpDownControl.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>

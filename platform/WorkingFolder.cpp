@@ -1,8 +1,8 @@
-#include "WorkingFolder.h"
+#include "platform/WorkingFolder.h"
 
-#include "MessageBox.h"
-#include "ProcessEnd.h"
-#include "RuntimeState.h"
+#include "platform/MessageBox.h"
+#include "platform/ProcessEnd.h"
+#include "runtime/RuntimeState.h"
 
 #include <filesystem>
 #include <system_error>

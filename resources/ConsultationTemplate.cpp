@@ -1,4 +1,4 @@
-#include "ConsultationTemplate.h"
+#include "resources/ConsultationTemplate.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Template 140: the "Consultation Complete" window.
 
-#include "DialogTemplate.h"
+#include "platform/DialogTemplate.h"
 
 namespace consultation {
 inline constexpr int kTemplateId = 140;

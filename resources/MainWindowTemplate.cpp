@@ -1,4 +1,4 @@
-#include "MainWindowTemplate.h"
+#include "resources/MainWindowTemplate.h"
 
 namespace {
 

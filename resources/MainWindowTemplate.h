@@ -1,7 +1,7 @@
 #pragma once
 // Template 2001: the main window.
 
-#include "DialogTemplate.h"
+#include "platform/DialogTemplate.h"
 
 namespace mainwindow {
 inline constexpr int kTemplateId = 2001;

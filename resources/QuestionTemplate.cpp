@@ -1,4 +1,4 @@
-#include "QuestionTemplate.h"
+#include "resources/QuestionTemplate.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Template 130: the question dialog, which asks for one attribute's value and its CNF.
 
-#include "DialogTemplate.h"
+#include "platform/DialogTemplate.h"
 
 namespace question {
 inline constexpr int kTemplateId = 130;

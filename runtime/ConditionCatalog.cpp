@@ -1,6 +1,6 @@
-#include "ConditionCatalog.h"
+#include "runtime/ConditionCatalog.h"
 
-#include "FactTable.h"
+#include "runtime/FactTable.h"
 
 #include <algorithm>
 #include <cstddef>

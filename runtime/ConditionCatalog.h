@@ -2,7 +2,7 @@
 // The conditions offered to the user as facts, and a text report of a facts table grouped by
 // cluster.
 
-#include "Tables.h"
+#include "runtime/Tables.h"
 
 #include <string>
 #include <vector>

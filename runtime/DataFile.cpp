@@ -1,8 +1,8 @@
-#include "DataFile.h"
+#include "runtime/DataFile.h"
 
-#include "FileWrite.h"
-#include "StringUtil.h"
-#include "Values.h"
+#include "runtime/FileWrite.h"
+#include "runtime/StringUtil.h"
+#include "runtime/Values.h"
 
 #include <algorithm>
 #include <array>

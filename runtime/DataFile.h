@@ -3,7 +3,7 @@
 // tagged exactly "QvFact" carries a fact; lines tagged "QvDB", "QvFTP", "QvCOM" or "QvSOC"
 // (blanks around the tag allowed) are meant for external sources; other lines are ignored.
 
-#include "Tables.h"
+#include "runtime/Tables.h"
 
 #include <cstddef>
 #include <istream>

@@ -1,10 +1,10 @@
-#include "Explanation.h"
+#include "runtime/Explanation.h"
 
-#include "FactTable.h"
-#include "FileWrite.h"
-#include "RuntimeState.h"
-#include "StringUtil.h"
-#include "Values.h"
+#include "runtime/FactTable.h"
+#include "runtime/FileWrite.h"
+#include "runtime/RuntimeState.h"
+#include "runtime/StringUtil.h"
+#include "runtime/Values.h"
 
 void AddExplanationLine(std::string& line, double cnf, const std::string& suffix) {
     // A "%f" text always has a digit before its point, so this is its whole-number part.

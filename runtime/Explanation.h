@@ -1,7 +1,7 @@
 #pragma once
 // The explanation trail g_explanation and the explanation file it is written to.
 
-#include "Tables.h"
+#include "runtime/Tables.h"
 
 #include <string>
 

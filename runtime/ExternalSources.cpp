@@ -1,9 +1,9 @@
-#include "ExternalSources.h"
+#include "runtime/ExternalSources.h"
 
-#include "Errors.h"
-#include "FactTable.h"
-#include "QuestionInterface.h"
-#include "RuntimeState.h"
+#include "runtime/Errors.h"
+#include "runtime/FactTable.h"
+#include "runtime/QuestionInterface.h"
+#include "runtime/RuntimeState.h"
 
 #include <utility>
 

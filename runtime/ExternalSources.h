@@ -3,8 +3,8 @@
 // which delivers anything on this platform), two entry points without effect, the database
 // connection's open and close, and the external-variable question.
 
-#include "Tables.h"
-#include "Values.h"
+#include "runtime/Tables.h"
+#include "runtime/Values.h"
 
 #include <functional>
 #include <memory>

@@ -1,9 +1,9 @@
-#include "FactTable.h"
+#include "runtime/FactTable.h"
 
-#include "Numbers.h"
-#include "RuntimeState.h"
-#include "StringUtil.h"
-#include "Values.h"
+#include "runtime/Numbers.h"
+#include "runtime/RuntimeState.h"
+#include "runtime/StringUtil.h"
+#include "runtime/Values.h"
 
 #include <algorithm>
 

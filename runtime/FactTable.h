@@ -3,7 +3,7 @@
 // A row "of a name" is one whose field [0], trimmed, equals the name as passed; rows are always
 // walked in table order, and a field a row lacks reads as "".
 
-#include "Tables.h"
+#include "runtime/Tables.h"
 
 #include <cstddef>
 #include <string>

@@ -1,10 +1,10 @@
-#include "FactsFile.h"
+#include "runtime/FactsFile.h"
 
-#include "FactTable.h"
-#include "FileWrite.h"
-#include "RuntimeState.h"
-#include "StringUtil.h"
-#include "Values.h"
+#include "runtime/FactTable.h"
+#include "runtime/FileWrite.h"
+#include "runtime/RuntimeState.h"
+#include "runtime/StringUtil.h"
+#include "runtime/Values.h"
 
 #include <algorithm>
 #include <fstream>

@@ -2,7 +2,7 @@
 // Facts files (Facts.cnf and the user's own *.cnf): one fact per line, fields joined by "$",
 // no quoting, every line ending in "\n".
 
-#include "Tables.h"
+#include "runtime/Tables.h"
 
 #include <istream>
 #include <string>

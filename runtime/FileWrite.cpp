@@ -1,4 +1,4 @@
-#include "FileWrite.h"
+#include "runtime/FileWrite.h"
 
 #include <cerrno>
 #include <cstdio>

@@ -1,4 +1,4 @@
-#include "GoalVariable.h"
+#include "runtime/GoalVariable.h"
 
 #include <utility>
 

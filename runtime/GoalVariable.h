@@ -2,7 +2,7 @@
 // One goal of a rule cluster: its definition and the values a consultation concluded for it.
 // A plain value type, copied freely.
 
-#include "Values.h"
+#include "runtime/Values.h"
 
 #include <string>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "HookObserver.h"
+#include "runtime/HookObserver.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "Numbers.h"
+#include "runtime/Numbers.h"
 
 #include <charconv>
 #include <cmath>

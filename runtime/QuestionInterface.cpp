@@ -1,4 +1,4 @@
-#include "QuestionInterface.h"
+#include "runtime/QuestionInterface.h"
 
 namespace {
 QuestionAsker* g_questionAsker = nullptr;

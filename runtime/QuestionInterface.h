@@ -3,9 +3,9 @@
 // The runtime owns these interfaces; the question dialog and the external-variable dialog
 // implement them, and tests script them.
 
-#include "DialogResult.h"
-#include "Tables.h"
-#include "Values.h"
+#include "runtime/DialogResult.h"
+#include "runtime/Tables.h"
+#include "runtime/Values.h"
 
 #include <string>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "RuntimeState.h"
+#include "runtime/RuntimeState.h"
 
 namespace {
 // The initial values that are not empty, zero or false; the definitions and the reset share them.

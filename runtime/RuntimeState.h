@@ -2,7 +2,7 @@
 // Process-wide state of a consultation: working memory, scratch texts, CNF accumulators,
 // run flags, paths and the last run's times. Exactly one of each per process.
 
-#include "Tables.h"
+#include "runtime/Tables.h"
 
 #include <cstdint>
 #include <ctime>

@@ -1,9 +1,9 @@
-#include "Values.h"
+#include "runtime/Values.h"
 
-#include "DayNumber.h"
-#include "Errors.h"
-#include "Numbers.h"
-#include "StringUtil.h"
+#include "runtime/DayNumber.h"
+#include "runtime/Errors.h"
+#include "runtime/Numbers.h"
+#include "runtime/StringUtil.h"
 
 #include <cstddef>
 

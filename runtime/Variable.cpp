@@ -1,6 +1,6 @@
-#include "Variable.h"
+#include "runtime/Variable.h"
 
-#include "StringUtil.h"
+#include "runtime/StringUtil.h"
 
 #include <utility>
 

@@ -2,9 +2,9 @@
 // One attribute of a rule cluster: its definition, the settings of an external value source,
 // its current values (value entries) and the typed comparisons that rules make on them.
 
-#include "GoalVariable.h"
-#include "Values.h"
-#include "VariableSettings.h"
+#include "runtime/GoalVariable.h"
+#include "runtime/Values.h"
+#include "runtime/VariableSettings.h"
 
 #include <string>
 #include <vector>

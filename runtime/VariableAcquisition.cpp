@@ -1,13 +1,13 @@
 // How an attribute gets its values: from the facts, from the user or from an external source.
 
-#include "Variable.h"
+#include "runtime/Variable.h"
 
-#include "ConditionCatalog.h"
-#include "ExternalSources.h"
-#include "FactTable.h"
-#include "QuestionInterface.h"
-#include "RuntimeState.h"
-#include "StringUtil.h"
+#include "runtime/ConditionCatalog.h"
+#include "runtime/ExternalSources.h"
+#include "runtime/FactTable.h"
+#include "runtime/QuestionInterface.h"
+#include "runtime/RuntimeState.h"
+#include "runtime/StringUtil.h"
 
 #include <utility>
 

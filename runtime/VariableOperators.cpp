@@ -1,11 +1,11 @@
 // The comparisons that rules make on an attribute's values.
 
-#include "Variable.h"
+#include "runtime/Variable.h"
 
-#include "Errors.h"
-#include "Numbers.h"
-#include "RuntimeState.h"
-#include "StringUtil.h"
+#include "runtime/Errors.h"
+#include "runtime/Numbers.h"
+#include "runtime/RuntimeState.h"
+#include "runtime/StringUtil.h"
 
 #include <array>
 #include <cstddef>

@@ -1,4 +1,4 @@
-#include "VariableSettings.h"
+#include "runtime/VariableSettings.h"
 
 void ClearDatabaseSettings(DatabaseSettings& settings) {
     settings = DatabaseSettings{};

@@ -1,10 +1,10 @@
 // The "Consultation Complete" window: its lists, its buttons' files and its closing.
 
-#include "Consultation.h"
+#include "app/Consultation.h"
 
-#include "ConsultationTemplate.h"
-#include "DialogRunners.h"
-#include "RuntimeState.h"
+#include "dialogs/DialogRunners.h"
+#include "resources/ConsultationTemplate.h"
+#include "runtime/RuntimeState.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -4,11 +4,11 @@
 
 #include "RunFixture.h"
 
-#include "ConsultationTemplate.h"
-#include "FactsDlg.h"
-#include "KelvarothApp.h"
-#include "MainWindowTemplate.h"
-#include "QuestionDialogAsker.h"
+#include "app/FactsDlg.h"
+#include "app/KelvarothApp.h"
+#include "app/QuestionDialogAsker.h"
+#include "resources/ConsultationTemplate.h"
+#include "resources/MainWindowTemplate.h"
 
 #include <QCheckBox>
 #include <QComboBox>

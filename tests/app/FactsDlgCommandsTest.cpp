@@ -1,9 +1,9 @@
 // The question dialog's other commands: the list of several values, View Facts and
 // Explanation through their runners, Abort, the picture pane and the compact layout.
 
-#include "CompactLayout.h"
 #include "QuestionDialogFixture.h"
-#include "QuestionTemplate.h"
+#include "app/CompactLayout.h"
+#include "resources/QuestionTemplate.h"
 
 #include <QApplication>
 #include <QComboBox>

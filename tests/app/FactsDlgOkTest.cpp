@@ -1,8 +1,8 @@
 // OK of the question dialog: the refusals with their texts and focus, and the answer texts.
 
-#include "ListControls.h"
 #include "QuestionDialogFixture.h"
-#include "QuestionTemplate.h"
+#include "platform/ListControls.h"
+#include "resources/QuestionTemplate.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -2,8 +2,8 @@
 // the list of several values, the buttons shown, and the focus.
 
 #include "QuestionDialogFixture.h"
-#include "QuestionTemplate.h"
-#include "UpDownControl.h"
+#include "platform/UpDownControl.h"
+#include "resources/QuestionTemplate.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,10 +1,10 @@
 // The main window opened offscreen: title, controls, default paths, commands and closing.
 
-#include "KelvarothDlg.h"
-#include "AppFont.h"
-#include "KelvarothApp.h"
-#include "MainWindowTemplate.h"
-#include "RuntimeState.h"
+#include "app/KelvarothDlg.h"
+#include "app/KelvarothApp.h"
+#include "platform/AppFont.h"
+#include "resources/MainWindowTemplate.h"
+#include "runtime/RuntimeState.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,9 +1,9 @@
 // The question interface answered through the question dialog, as the asking pass uses it.
 
-#include "QuestionDialogAsker.h"
+#include "app/QuestionDialogAsker.h"
 #include "QuestionDialogFixture.h"
-#include "QuestionTemplate.h"
-#include "Variable.h"
+#include "resources/QuestionTemplate.h"
+#include "runtime/Variable.h"
 
 #include <QApplication>
 #include <QComboBox>

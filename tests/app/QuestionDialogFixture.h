@@ -2,12 +2,12 @@
 // Shared set-up of the question dialog tests: clean process state, captured message boxes,
 // and a way to open a dialog for an attribute without blocking.
 
-#include "AppFont.h"
-#include "DialogRunners.h"
-#include "FactsDlg.h"
-#include "HelpOpener.h"
-#include "MessageBox.h"
-#include "RuntimeState.h"
+#include "app/FactsDlg.h"
+#include "dialogs/DialogRunners.h"
+#include "platform/AppFont.h"
+#include "platform/HelpOpener.h"
+#include "platform/MessageBox.h"
+#include "runtime/RuntimeState.h"
 
 #include <QCoreApplication>
 #include <QStringList>

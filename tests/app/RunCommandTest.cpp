@@ -3,10 +3,10 @@
 
 #include "RunFixture.h"
 
-#include "ConsultationTemplate.h"
-#include "DialogRunners.h"
-#include "FileChooser.h"
-#include "MainWindowTemplate.h"
+#include "dialogs/DialogRunners.h"
+#include "platform/FileChooser.h"
+#include "resources/ConsultationTemplate.h"
+#include "resources/MainWindowTemplate.h"
 
 #include <QCheckBox>
 #include <QLabel>

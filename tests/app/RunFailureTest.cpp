@@ -3,9 +3,9 @@
 
 #include "RunFixture.h"
 
-#include "Errors.h"
-#include "MainWindowTemplate.h"
-#include "RunFailure.h"
+#include "app/RunFailure.h"
+#include "resources/MainWindowTemplate.h"
+#include "runtime/Errors.h"
 
 #include <QCheckBox>
 #include <QLineEdit>

@@ -2,16 +2,16 @@
 // A main window in a fresh working folder, with every seam of a run recorded: the message
 // boxes, the hooks, the clock, the process end, and a scripted question interface.
 
-#include "AppFont.h"
-#include "Clock.h"
-#include "Consultation.h"
-#include "HookObserver.h"
-#include "KelvarothDlg.h"
-#include "MessageBox.h"
-#include "ProcessEnd.h"
-#include "RuntimeState.h"
-#include "ScriptedAsker.h"
-#include "TempFolder.h"
+#include "app/Consultation.h"
+#include "app/KelvarothDlg.h"
+#include "platform/AppFont.h"
+#include "platform/Clock.h"
+#include "platform/MessageBox.h"
+#include "platform/ProcessEnd.h"
+#include "runtime/HookObserver.h"
+#include "runtime/RuntimeState.h"
+#include "support/ScriptedAsker.h"
+#include "support/TempFolder.h"
 
 #include <QApplication>
 #include <QListWidget>

@@ -1,8 +1,8 @@
 // The solution lines of a consultation's goals and the status text they leave.
 
-#include "SolutionLines.h"
+#include "app/SolutionLines.h"
 
-#include "HookObserver.h"
+#include "runtime/HookObserver.h"
 
 #include <gtest/gtest.h>
 

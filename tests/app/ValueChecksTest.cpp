@@ -1,8 +1,8 @@
 // The value checks, the range texts and the date bound texts of the question dialog.
 
-#include "ValueChecks.h"
-#include "DateBoundText.h"
-#include "FactsDlg.h"
+#include "app/ValueChecks.h"
+#include "app/DateBoundText.h"
+#include "app/FactsDlg.h"
 
 #include <cmath>
 #include <limits>

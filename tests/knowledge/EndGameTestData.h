@@ -1,7 +1,7 @@
 #pragma once
 // Facts of EndGame positions for the knowledge tests.
 
-#include "Tables.h"
+#include "runtime/Tables.h"
 
 #include <array>
 #include <cstddef>

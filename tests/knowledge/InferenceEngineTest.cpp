@@ -1,14 +1,14 @@
 // Whole consultations through the engine, with questions answered by a script, comparing the
 // files each pass writes byte for byte.
 
-#include "InferenceEngine.h"
+#include "knowledge/InferenceEngine.h"
 #include "EndGameTestData.h"
-#include "Errors.h"
-#include "FactsFile.h"
-#include "HookObserver.h"
-#include "RuntimeState.h"
-#include "ScriptedAsker.h"
-#include "TempFolder.h"
+#include "runtime/Errors.h"
+#include "runtime/FactsFile.h"
+#include "runtime/HookObserver.h"
+#include "runtime/RuntimeState.h"
+#include "support/ScriptedAsker.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 // The rule cluster: the conclusion CNF, and the ways an evaluation ends.
 
-#include "RuleCluster.h"
+#include "knowledge/RuleCluster.h"
 #include "EndGameTestData.h"
-#include "RuntimeState.h"
-#include "ScriptedAsker.h"
-#include "Values.h"
+#include "runtime/RuntimeState.h"
+#include "runtime/Values.h"
+#include "support/ScriptedAsker.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 // The EndGame decision: the table's 648 deciding rules, checked against the known "Lost"
 // positions, and the compiled decision checked against a plain scan of the table.
 
-#include "EndGameRules.h"
 #include "EndGameTestData.h"
-#include "RuleCluster.h"
-#include "RuleDecision.h"
-#include "RuntimeState.h"
+#include "knowledge/EndGameRules.h"
+#include "knowledge/RuleCluster.h"
+#include "knowledge/RuleDecision.h"
+#include "runtime/RuntimeState.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Data exchange between members and controls, in both directions.
 
-#include "DataExchange.h"
+#include "platform/DataExchange.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,6 +1,6 @@
 // Building a dialog from its template: widgets, geometry, order, names, lookup and styles.
 
-#include "Dialog.h"
+#include "platform/Dialog.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,6 +1,6 @@
 // Opening and closing dialogs: OnInitDialog, OK/Cancel/Esc/close box, Enter, commands.
 
-#include "Dialog.h"
+#include "platform/Dialog.h"
 
 #include <QApplication>
 #include <QCloseEvent>

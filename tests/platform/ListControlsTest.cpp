@@ -1,7 +1,7 @@
 // Sorted insertion into combo and list boxes.
 
-#include "ListControls.h"
-#include "Dialog.h"
+#include "platform/ListControls.h"
+#include "platform/Dialog.h"
 
 #include <QComboBox>
 #include <QListWidget>

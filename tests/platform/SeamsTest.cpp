@@ -1,10 +1,10 @@
 // The seams: message box, file chooser, help opener, clock and process end.
 
-#include "Clock.h"
-#include "FileChooser.h"
-#include "HelpOpener.h"
-#include "MessageBox.h"
-#include "ProcessEnd.h"
+#include "platform/Clock.h"
+#include "platform/FileChooser.h"
+#include "platform/HelpOpener.h"
+#include "platform/MessageBox.h"
+#include "platform/ProcessEnd.h"
 
 #include <QCoreApplication>
 #include <QWidget>

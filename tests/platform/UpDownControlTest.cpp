@@ -1,7 +1,7 @@
 // The up-down control and its buddy edit.
 
-#include "UpDownControl.h"
-#include "Dialog.h"
+#include "platform/UpDownControl.h"
+#include "platform/Dialog.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -1,9 +1,9 @@
 // The working folder: taken once; a folder that cannot be read ends the program.
 
-#include "WorkingFolder.h"
-#include "MessageBox.h"
-#include "ProcessEnd.h"
-#include "RuntimeState.h"
+#include "platform/WorkingFolder.h"
+#include "platform/MessageBox.h"
+#include "platform/ProcessEnd.h"
+#include "runtime/RuntimeState.h"
 
 #include <QTemporaryDir>
 #include <QWidget>

@@ -1,10 +1,10 @@
 // How an attribute takes its values: from the facts, through the question interface, or from an
 // external source, and which facts that records.
 
-#include "ConditionCatalog.h"
-#include "RuntimeState.h"
-#include "ScriptedAsker.h"
-#include "Variable.h"
+#include "runtime/ConditionCatalog.h"
+#include "runtime/RuntimeState.h"
+#include "runtime/Variable.h"
+#include "support/ScriptedAsker.h"
 
 #include <gtest/gtest.h>
 

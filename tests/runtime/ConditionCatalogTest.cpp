@@ -1,4 +1,4 @@
-#include "ConditionCatalog.h"
+#include "runtime/ConditionCatalog.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "DataFile.h"
+#include "runtime/DataFile.h"
 
-#include "TempFolder.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "DayNumber.h"
+#include "runtime/DayNumber.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 // The external value sources, the database connection, the external-variable question, the
 // question-interface registry and the hook seam.
 
-#include "ExternalSources.h"
-#include "Errors.h"
-#include "HookObserver.h"
-#include "RuntimeState.h"
-#include "ScriptedAsker.h"
+#include "runtime/ExternalSources.h"
+#include "runtime/Errors.h"
+#include "runtime/HookObserver.h"
+#include "runtime/RuntimeState.h"
+#include "support/ScriptedAsker.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "FactTable.h"
+#include "runtime/FactTable.h"
 
-#include "RuntimeState.h"
+#include "runtime/RuntimeState.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "FactsFile.h"
+#include "runtime/FactsFile.h"
 
-#include "RuntimeState.h"
-#include "TempFolder.h"
+#include "runtime/RuntimeState.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // The quick paths of the runtime give exactly what the plain ways give.
 
-#include "FactTable.h"
-#include "FactsFile.h"
-#include "Numbers.h"
-#include "StringUtil.h"
+#include "runtime/FactTable.h"
+#include "runtime/FactsFile.h"
+#include "runtime/Numbers.h"
+#include "runtime/StringUtil.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "FileWrite.h"
+#include "runtime/FileWrite.h"
 
-#include "TempFolder.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The goal record: its value entries and what Define, SetName and copying keep.
 
-#include "GoalVariable.h"
+#include "runtime/GoalVariable.h"
 
 #include <gtest/gtest.h>
 

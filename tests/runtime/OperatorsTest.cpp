@@ -1,8 +1,8 @@
 // The comparisons rules make on attribute values: results, the premise CNF and the failures.
 
-#include "Errors.h"
-#include "RuntimeState.h"
-#include "Variable.h"
+#include "runtime/Errors.h"
+#include "runtime/RuntimeState.h"
+#include "runtime/Variable.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "RuntimeState.h"
+#include "runtime/RuntimeState.h"
 
 #include <gtest/gtest.h>
 

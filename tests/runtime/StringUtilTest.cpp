@@ -1,4 +1,4 @@
-#include "StringUtil.h"
+#include "runtime/StringUtil.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "Values.h"
-#include "Errors.h"
-#include "Paths.h"
-#include "StringUtil.h"
+#include "runtime/Values.h"
+#include "runtime/Errors.h"
+#include "runtime/Paths.h"
+#include "runtime/StringUtil.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The attribute record: definition, values, value CNFs and the settings records.
 
-#include "Variable.h"
+#include "runtime/Variable.h"
 
 #include <gtest/gtest.h>
 

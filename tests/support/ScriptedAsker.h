@@ -2,10 +2,10 @@
 // Test doubles of the question interfaces: the questions and external-variable windows of a
 // consultation answer from a script keyed by the attribute's name, without any window.
 
-#include "DialogResult.h"
-#include "ExternalSources.h"
-#include "QuestionInterface.h"
-#include "RuntimeState.h"
+#include "runtime/DialogResult.h"
+#include "runtime/ExternalSources.h"
+#include "runtime/QuestionInterface.h"
+#include "runtime/RuntimeState.h"
 
 #include <gtest/gtest.h>
 
