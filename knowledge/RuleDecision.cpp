@@ -144,8 +144,9 @@ RuleDecision DecideRule(const std::array<CVariable, kAttributeCount>& variables)
             }
         }
     }
-    const RuleDefinition& scanned =
-        decision.rule == RuleDecision::kNoRule ? rules.back() : rules[decision.rule];
+    const RuleDefinition& scanned = decision.rule == RuleDecision::kNoRule
+                                        ? rules.back()
+                                        : rules[static_cast<std::size_t>(decision.rule)];
     decision.premise = PremiseLeftBy(scanned, outcomes);
     return decision;
 }

@@ -19,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace Qt::StringLiterals;
+
 using namespace consultation;
 
 namespace {
@@ -75,7 +77,7 @@ TEST_F(ConsultationWindow, ListsTheLinesInOrderAndTheNamesSorted) {
     const std::vector<std::string> lines{"The Solution for Game are Safe  CNF  90",
                                          std::string(26, ' ') + "Lost  CNF  40", "A first"};
     CConsultation* window = Open(lines, "/f/Facts.cnf");
-    EXPECT_EQ(window->windowTitle(), "Consultation Complete");
+    EXPECT_EQ(window->windowTitle(), u"Consultation Complete"_s);
     EXPECT_EQ(window->size(), QSize(327, 287));
     EXPECT_EQ(window->m_listSolutionLines, window->Control(kSolutionLines));
     EXPECT_EQ(Lines(window->m_listSolutionLines), lines);

@@ -19,6 +19,8 @@
 
 #include <map>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // Acts on whichever window is modal, one step at a time: answers each question dialog by
@@ -74,7 +76,7 @@ private:
             EXPECT_EQ(question.m_comboValues->currentText(), value);
         }
         question.m_editCnf->selectAll();
-        QTest::keyClicks(question.m_editCnf, "100");
+        QTest::keyClicks(question.m_editCnf, u"100"_s);
         QTest::mouseClick(question.m_btnOK, Qt::LeftButton);
     }
 
@@ -133,13 +135,13 @@ TEST_F(EndToEnd, AnswersTheQuestionsThenRunsAgainFromTheFactsFile) {
     });
     InstallQuestionDialogAsker();
 
-    Driver driver({{"King2Knight", "1"},
-                   {"King2Rook", "1"},
-                   {"Knight2WKing", "1"},
-                   {"KRKInLine", "FALSE"},
-                   {"Rook2WKing", "1"},
-                   {"RookOnKing", "FALSE"},
-                   {"RookOnKnight", "FALSE"}});
+    Driver driver({{u"King2Knight"_s, u"1"_s},
+                   {u"King2Rook"_s, u"1"_s},
+                   {u"Knight2WKing"_s, u"1"_s},
+                   {u"KRKInLine"_s, u"FALSE"_s},
+                   {u"Rook2WKing"_s, u"1"_s},
+                   {u"RookOnKing"_s, u"FALSE"_s},
+                   {u"RookOnKnight"_s, u"FALSE"_s}});
     driver.Start();
     CKelvarothApp app;
     app.InitInstance();

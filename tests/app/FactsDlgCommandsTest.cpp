@@ -17,6 +17,8 @@
 #include <QScreen>
 #include <QTemporaryDir>
 
+using namespace Qt::StringLiterals;
+
 using namespace question;
 
 namespace {
@@ -33,7 +35,7 @@ class ValueList : public QuestionDialogTest {
 protected:
     void SetUp() override {
         QuestionDialogTest::SetUp();
-        dlg = Open({1, true, 0, 0, {"red", "blue", "reddish", " green "}});
+        dlg = Open({1, true, 0, 0, {u"red"_s, u"blue"_s, u"reddish"_s, u" green "_s}});
         combo = dlg->ControlAs<QComboBox>(kValueCombo);
         list = dlg->ControlAs<QListWidget>(kValueList);
         cnf = dlg->ControlAs<QLineEdit>(kCnfEdit);
@@ -52,57 +54,58 @@ protected:
 };
 
 TEST_F(ValueList, AddKeepsEntriesSortedWithTheirOwnCnf) {
-    Add("red", "80");
-    Add("blue", "90");
-    Add(" green ", "7");
-    EXPECT_EQ(ListEntries(*list), (QStringList{"blue CNF 90", "green CNF 7", "red CNF 80"}));
+    Add(u"red"_s, u"80"_s);
+    Add(u"blue"_s, u"90"_s);
+    Add(u" green "_s, u"7"_s);
+    EXPECT_EQ(ListEntries(*list),
+              (QStringList{u"blue CNF 90"_s, u"green CNF 7"_s, u"red CNF 80"_s}));
     EXPECT_TRUE(boxes.empty());
     EXPECT_TRUE(list->selectedItems().isEmpty());
     EXPECT_EQ(FocusedId(*dlg), kValueCombo);
     dlg->ControlAs<QPushButton>(kOK)->click();
-    EXPECT_EQ(dlg->m_strValue, "blue CNF 90,green CNF 7,red CNF 80");
+    EXPECT_EQ(dlg->m_strValue, u"blue CNF 90,green CNF 7,red CNF 80"_s);
 }
 
 TEST_F(ValueList, AValueIsListedOnceByItsPrefix) {
-    Add("reddish", "80");
-    Add("red", "90"); // "reddish CNF 80" begins with "red"
+    Add(u"reddish"_s, u"80"_s);
+    Add(u"red"_s, u"90"_s); // u"reddish CNF 80"_s begins with u"red"_s
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].text, "String Already Exists");
-    EXPECT_EQ(boxes[0].caption, "Kelvaroth");
+    EXPECT_EQ(boxes[0].text, u"String Already Exists"_s);
+    EXPECT_EQ(boxes[0].caption, u"Kelvaroth"_s);
     EXPECT_EQ(boxes[0].icon, MessageIcon::Warning);
     EXPECT_EQ(boxes[0].owner, dlg.get());
-    EXPECT_EQ(ListEntries(*list), QStringList{"reddish CNF 80"});
+    EXPECT_EQ(ListEntries(*list), QStringList{u"reddish CNF 80"_s});
     list->clear();
-    Add("red", "80");
-    Add("reddish", "80"); // a value that merely begins with a listed one is new
-    Add("red", "10");
+    Add(u"red"_s, u"80"_s);
+    Add(u"reddish"_s, u"80"_s); // a value that merely begins with a listed one is new
+    Add(u"red"_s, u"10"_s);
     EXPECT_EQ(boxes.size(), 2u);
-    EXPECT_EQ(ListEntries(*list), (QStringList{"red CNF 80", "reddish CNF 80"}));
+    EXPECT_EQ(ListEntries(*list), (QStringList{u"red CNF 80"_s, u"reddish CNF 80"_s}));
 }
 
 TEST_F(ValueList, AddRefusesTheCnfsThatOkRefuses) {
-    Add("red", "");
-    Add("blue", "999");
+    Add(u"red"_s, u""_s);
+    Add(u"blue"_s, u"999"_s);
     ASSERT_EQ(boxes.size(), 2u);
-    EXPECT_EQ(boxes[0].text, "CNF Value Cannot be Empty");
-    EXPECT_EQ(boxes[1].text, "CNF Value Cannot be Greater than 100");
-    EXPECT_EQ(boxes[1].caption, "Error");
+    EXPECT_EQ(boxes[0].text, u"CNF Value Cannot be Empty"_s);
+    EXPECT_EQ(boxes[1].text, u"CNF Value Cannot be Greater than 100"_s);
+    EXPECT_EQ(boxes[1].caption, u"Error"_s);
     EXPECT_EQ(FocusedId(*dlg), kCnfEdit);
     EXPECT_EQ(list->count(), 0);
 }
 
 TEST_F(ValueList, DeleteTakesTheSelectedEntryAndSelectsTheFirst) {
-    Add("red", "1");
-    Add("blue", "2");
-    Add("reddish", "3");
+    Add(u"red"_s, u"1"_s);
+    Add(u"blue"_s, u"2"_s);
+    Add(u"reddish"_s, u"3"_s);
     Delete(); // nothing selected
     EXPECT_EQ(list->count(), 3);
     list->setCurrentRow(2);
     Delete();
-    EXPECT_EQ(ListEntries(*list), (QStringList{"blue CNF 2", "red CNF 1"}));
+    EXPECT_EQ(ListEntries(*list), (QStringList{u"blue CNF 2"_s, u"red CNF 1"_s}));
     EXPECT_EQ(list->selectedItems(), QList<QListWidgetItem*>{list->item(0)});
     list->clear();
-    Add("red", "1");
+    Add(u"red"_s, u"1"_s);
     list->setCurrentRow(0);
     Delete();
     EXPECT_EQ(list->count(), 0);
@@ -111,7 +114,7 @@ TEST_F(ValueList, DeleteTakesTheSelectedEntryAndSelectsTheFirst) {
 }
 
 TEST_F(QuestionDialogTest, AddWithNothingOfferedDoesNothing) {
-    auto dlg = Open({1, true, 0, 0, {"&hidden"}});
+    auto dlg = Open({1, true, 0, 0, {u"&hidden"_s}});
     dlg->ControlAs<QPushButton>(kAdd)->click();
     EXPECT_EQ(dlg->ControlAs<QListWidget>(kValueList)->count(), 0);
     EXPECT_TRUE(boxes.empty());
@@ -160,7 +163,7 @@ TEST_F(QuestionDialogTest, ExplanationShowsTheLinesHandedIn) {
     CFactsDlg::SetExplanationLines({"\nKRKInLine is TRUE\n"});
     std::vector<ExplanationRun> runs;
     SetExplanationViewerRunner([&](const ExplanationRun& run) { runs.push_back(run); });
-    auto dlg = Open({6, false, 0, 0, {"FALSE", "TRUE"}});
+    auto dlg = Open({6, false, 0, 0, {u"FALSE"_s, u"TRUE"_s}});
     dlg->ControlAs<QPushButton>(kExplanation)->click();
     dlg->ControlAs<QPushButton>(kExplanation)->click();
     ASSERT_EQ(runs.size(), 2u);
@@ -175,8 +178,8 @@ TEST_F(QuestionDialogTest, DefaultRunnersSayTheWindowIsNotAvailable) {
     dlg->ControlAs<QPushButton>(kViewFacts)->click();
     dlg->ControlAs<QPushButton>(kExplanation)->click();
     ASSERT_EQ(boxes.size(), 2u);
-    EXPECT_EQ(boxes[0].text, "The Fact File window is not available yet.");
-    EXPECT_EQ(boxes[1].text, "The Explanation window is not available yet.");
+    EXPECT_EQ(boxes[0].text, u"The Fact File window is not available yet."_s);
+    EXPECT_EQ(boxes[1].text, u"The Explanation window is not available yet."_s);
     EXPECT_EQ(CFactsDlg::GetFacts(), kFacts);
     EXPECT_TRUE(dlg->isVisible());
     ExplanationRun fileMode{false, {}, "/tmp"};
@@ -223,7 +226,7 @@ TEST(CompactLayout, WindowRectFollowsTheSizeBeforeTheChange) {
 
 TEST_F(QuestionDialogTest, CompactLayoutPlacesWindowAndControls) {
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    auto dlg = Open({3, false, 0, 0, {}, "", "help.txt"});
+    auto dlg = Open({3, false, 0, 0, {}, u""_s, u"help.txt"_s});
     // The window is placed by its size before the change with the frame, which the platform
     // reports once the window is shown (a few pixels here).
     const QSize frame = dlg->frameGeometry().size() - dlg->size();
@@ -280,7 +283,7 @@ TEST_F(PicturePane, DrawsAPictureItCanReadAndReleasesItOnClose) {
         EXPECT_EQ(shown.pixelColor(2, 2), QColor(Qt::red));
         dlg->ControlAs<QPushButton>(kOK)->click(); // refused: no value
         EXPECT_TRUE(dlg->HasPicture());
-        dlg->ControlAs<QLineEdit>(kValueEdit)->setText("1");
+        dlg->ControlAs<QLineEdit>(kValueEdit)->setText(u"1"_s);
         dlg->ControlAs<QPushButton>(kOK)->click();
     });
     EXPECT_EQ(result, IDOK);
@@ -307,7 +310,7 @@ TEST_F(PicturePane, FailuresLeaveAnEmptyPaneSilently) {
         EXPECT_EQ(dlg->m_bPictureLoaded, c.found);
         EXPECT_FALSE(dlg->HasPicture());
         dlg->grab(); // paints without a picture
-        dlg->ControlAs<QLineEdit>(kValueEdit)->setText("1");
+        dlg->ControlAs<QLineEdit>(kValueEdit)->setText(u"1"_s);
         dlg->ControlAs<QPushButton>(kOK)->click();
         EXPECT_EQ(dlg->result(), IDOK);
     }

@@ -12,6 +12,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+using namespace Qt::StringLiterals;
+
 using namespace question;
 
 namespace {
@@ -36,12 +38,12 @@ TEST_P(QuestionOk, RefusesOrAnswers) {
     const OkCase& c = GetParam();
     auto dlg = Open(c.attribute);
     dlg->ControlAs<QLineEdit>(kValueEdit)->setText(QString::fromUtf8(c.typed));
-    dlg->ControlAs<QLineEdit>(kCnfEdit)->setText(c.cnf);
+    dlg->ControlAs<QLineEdit>(kCnfEdit)->setText(QString::fromUtf8(c.cnf));
     if (c.pick != -2) {
         dlg->ControlAs<QComboBox>(kValueCombo)->setCurrentIndex(c.pick);
     }
     for (const char* entry : c.listed) {
-        AddString(*dlg->ControlAs<QListWidget>(kValueList), entry);
+        AddString(*dlg->ControlAs<QListWidget>(kValueList), QString::fromUtf8(entry));
     }
     dlg->Control(kAbort)->setFocus(); // somewhere a refusal does not send the focus
     dlg->ControlAs<QPushButton>(kOK)->click();
@@ -53,16 +55,16 @@ TEST_P(QuestionOk, RefusesOrAnswers) {
         EXPECT_EQ(dlg->result(), IDOK);
         EXPECT_FALSE(dlg->isVisible());
         EXPECT_EQ(answer.toStdString(), c.answer);
-        EXPECT_EQ(cnf, c.cnf);
+        EXPECT_EQ(cnf.toStdString(), c.cnf);
         return;
     }
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text.toStdString(), c.message);
-    EXPECT_EQ(boxes[0].caption, "Error");
+    EXPECT_EQ(boxes[0].caption, u"Error"_s);
     EXPECT_EQ(boxes[0].icon, MessageIcon::None);
     EXPECT_EQ(boxes[0].owner, dlg.get());
     EXPECT_TRUE(dlg->isVisible());
-    EXPECT_EQ(answer, "");
+    EXPECT_EQ(answer, u""_s);
     EXPECT_EQ(FocusedId(*dlg), c.focus == kFocusNotMoved ? kAbort : c.focus);
 }
 
@@ -72,10 +74,10 @@ const Attribute kDouble{5};
 const Attribute kIntegerRange{3, false, 10, 50};
 const Attribute kDate{4};
 const Attribute kDateRange{4, false, 36526, 36891}; // 01/01/2000 to 12/31/2000
-const Attribute kBoolean{6, false, 0, 0, {"FALSE", "TRUE"}};
-const Attribute kString{1, false, 0, 0, {"Safe", "Lost"}};
-const Attribute kNothingOffered{1, false, 0, 0, {"&Safe"}};
-const Attribute kMultiValued{1, true, 0, 0, {"red", "blue"}};
+const Attribute kBoolean{6, false, 0, 0, {u"FALSE"_s, u"TRUE"_s}};
+const Attribute kString{1, false, 0, 0, {u"Safe"_s, u"Lost"_s}};
+const Attribute kNothingOffered{1, false, 0, 0, {u"&Safe"_s}};
+const Attribute kMultiValued{1, true, 0, 0, {u"red"_s, u"blue"_s}};
 const Attribute kUnknown{9};
 
 INSTANTIATE_TEST_SUITE_P(
@@ -261,42 +263,42 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(QuestionDialogTest, RefusedOkKeepsInputAndAnswersOnRetry) {
     auto dlg = Open(kInteger);
     auto* value = dlg->ControlAs<QLineEdit>(kValueEdit);
-    value->setText("x");
+    value->setText(u"x"_s);
     dlg->ControlAs<QPushButton>(kOK)->click();
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(value->text(), "x");
-    EXPECT_EQ(dlg->m_strValue, "");
-    value->setText("3");
+    EXPECT_EQ(value->text(), u"x"_s);
+    EXPECT_EQ(dlg->m_strValue, u""_s);
+    value->setText(u"3"_s);
     dlg->ControlAs<QPushButton>(kOK)->click();
     EXPECT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(dlg->m_strValue, "3 CNF 100");
+    EXPECT_EQ(dlg->m_strValue, u"3 CNF 100"_s);
 }
 
 TEST_F(QuestionDialogTest, CnfLongerThanThreeCharactersIsRefusedByTheExchange) {
     auto dlg = Open(kInteger);
     auto* cnf = dlg->ControlAs<QLineEdit>(kCnfEdit);
     cnf->setMaxLength(10); // as if the limit had been lifted
-    cnf->setText("1000");
-    dlg->ControlAs<QLineEdit>(kValueEdit)->setText("1");
+    cnf->setText(u"1000"_s);
+    dlg->ControlAs<QLineEdit>(kValueEdit)->setText(u"1"_s);
     dlg->ControlAs<QPushButton>(kOK)->click();
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].text, "Enter no more than 3 characters.");
+    EXPECT_EQ(boxes[0].text, u"Enter no more than 3 characters."_s);
     EXPECT_EQ(boxes[0].owner, dlg.get());
     EXPECT_EQ(FocusedId(*dlg), kCnfEdit);
     EXPECT_TRUE(dlg->isVisible());
-    EXPECT_EQ(dlg->m_strValue, "");
+    EXPECT_EQ(dlg->m_strValue, u""_s);
 }
 
 TEST_F(QuestionDialogTest, EnterInTheValueEditPressesOk) {
     auto dlg = Make(kInteger);
     const int result = RunModal(*dlg, [&] {
         auto* value = dlg->ControlAs<QLineEdit>(kValueEdit);
-        value->setText("2");
+        value->setText(u"2"_s);
         QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
         QApplication::sendEvent(value, &enter);
     });
     EXPECT_EQ(result, IDOK);
-    EXPECT_EQ(dlg->m_strValue, "2 CNF 100");
+    EXPECT_EQ(dlg->m_strValue, u"2 CNF 100"_s);
 }
 
 // The real message box of a refusal belongs to the dialog and is modal, so the dialog takes
@@ -318,7 +320,7 @@ TEST_F(QuestionDialogTest, RefusalBoxIsOwnedByTheDialogAndModal) {
     dlg->ControlAs<QPushButton>(kOK)->click();
     EXPECT_EQ(owner, dlg.get());
     EXPECT_TRUE(modal);
-    EXPECT_EQ(text, "Numeric value cannot be Empty");
+    EXPECT_EQ(text, u"Numeric value cannot be Empty"_s);
     EXPECT_TRUE(dlg->isVisible());
 }
 

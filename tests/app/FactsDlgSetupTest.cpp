@@ -15,6 +15,8 @@
 #include <QRegularExpressionValidator>
 #include <QScrollBar>
 
+using namespace Qt::StringLiterals;
+
 using namespace question;
 
 namespace {
@@ -44,19 +46,19 @@ class QuestionSetup : public QuestionDialogTest, public ::testing::WithParamInte
 TEST_P(QuestionSetup, PreparesTheControlsOfTheType) {
     const SetupCase& c = GetParam();
     auto dlg = Open(c.attribute);
-    EXPECT_EQ(dlg->windowTitle(), "Enter the value of King2Rook");
+    EXPECT_EQ(dlg->windowTitle(), u"Enter the value of King2Rook"_s);
     EXPECT_EQ(dlg->ControlAs<QPlainTextEdit>(kQuestion)->toPlainText(),
-              "What is the distance from the King to the Rook?");
-    EXPECT_EQ(dlg->ControlAs<QLabel>(kPrompt)->text(), c.prompt);
-    EXPECT_EQ(dlg->ControlAs<QLabel>(kMinLabel)->text(), c.minLabel);
-    EXPECT_EQ(dlg->ControlAs<QLabel>(kMaxLabel)->text(), c.maxLabel);
+              u"What is the distance from the King to the Rook?"_s);
+    EXPECT_EQ(dlg->ControlAs<QLabel>(kPrompt)->text().toStdString(), c.prompt);
+    EXPECT_EQ(dlg->ControlAs<QLabel>(kMinLabel)->text().toStdString(), c.minLabel);
+    EXPECT_EQ(dlg->ControlAs<QLabel>(kMaxLabel)->text().toStdString(), c.maxLabel);
     auto* combo = dlg->ControlAs<QComboBox>(kValueCombo);
     auto* edit = dlg->ControlAs<QLineEdit>(kValueEdit);
     EXPECT_EQ(combo->isVisible(), c.combo);
     EXPECT_EQ(edit->isVisible(), !c.combo);
     EXPECT_EQ(ComboEntries(*combo), c.entries);
     EXPECT_EQ(combo->currentIndex(), c.selected);
-    EXPECT_EQ(edit->text(), "");
+    EXPECT_EQ(edit->text(), u""_s);
     EXPECT_EQ(FocusedId(*dlg), c.combo ? kValueCombo : kValueEdit);
     for (int id : {kValueList, kAdd, kDelete}) {
         SCOPED_TRACE(id);
@@ -64,7 +66,7 @@ TEST_P(QuestionSetup, PreparesTheControlsOfTheType) {
         EXPECT_EQ(dlg->Control(id)->isEnabled(), c.listEnabled);
     }
     EXPECT_EQ(dlg->ControlAs<QListWidget>(kValueList)->count(), 0);
-    EXPECT_EQ(dlg->ControlAs<QLineEdit>(kCnfEdit)->text(), "100");
+    EXPECT_EQ(dlg->ControlAs<QLineEdit>(kCnfEdit)->text(), u"100"_s);
     // Always the same buttons for an attribute without help file and picture.
     for (int id : {kViewFacts, kExplanation, kAbort, kOK}) {
         EXPECT_TRUE(dlg->Control(id)->isVisible()) << id;
@@ -74,13 +76,13 @@ TEST_P(QuestionSetup, PreparesTheControlsOfTheType) {
 }
 
 const QStringList kNoEntries;
-const QStringList kBoolean{"FALSE", "TRUE"};
+const QStringList kBoolean{u"FALSE"_s, u"TRUE"_s};
 
 INSTANTIATE_TEST_SUITE_P(
     ByType, QuestionSetup,
     ::testing::Values(
         SetupCase{"BooleanNoRange",
-                  {6, false, 0, 0, {"FALSE", "TRUE"}},
+                  {6, false, 0, 0, {u"FALSE"_s, u"TRUE"_s}},
                   "Select a boolean value",
                   "",
                   "",
@@ -109,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(
                   -1,
                   false},
         SetupCase{"IntegerIgnoresMultiValued",
-                  {3, true, 0, 0, {"x"}},
+                  {3, true, 0, 0, {u"x"_s}},
                   "Enter a integer value",
                   "",
                   "",
@@ -154,16 +156,16 @@ INSTANTIATE_TEST_SUITE_P(
                   -1,
                   false},
         SetupCase{"StringSortedWithoutAmpersandFirst",
-                  {1, false, 0, 0, {"Safe", "Lost", "&Hidden", "x&y"}},
+                  {1, false, 0, 0, {u"Safe"_s, u"Lost"_s, u"&Hidden"_s, u"x&y"_s}},
                   "Select a character value",
                   "",
                   "",
                   true,
-                  QStringList{"Lost", "Safe", "x&y"},
+                  QStringList{u"Lost"_s, u"Safe"_s, u"x&y"_s},
                   0,
                   false},
         SetupCase{"StringNothingOffered",
-                  {1, false, 0, 0, {"&a", "&b"}},
+                  {1, false, 0, 0, {u"&a"_s, u"&b"_s}},
                   "Select a character value",
                   "",
                   "",
@@ -172,21 +174,21 @@ INSTANTIATE_TEST_SUITE_P(
                   -1,
                   false},
         SetupCase{"StringBoundsNotShown",
-                  {1, false, 3, 7, {"a"}},
+                  {1, false, 3, 7, {u"a"_s}},
                   "Select a character value",
                   "",
                   "",
                   true,
-                  QStringList{"a"},
+                  QStringList{u"a"_s},
                   0,
                   false},
         SetupCase{"StringMultiValued",
-                  {1, true, 0, 0, {"red", "blue"}},
+                  {1, true, 0, 0, {u"red"_s, u"blue"_s}},
                   "Select a character value",
                   "",
                   "",
                   true,
-                  QStringList{"blue", "red"},
+                  QStringList{u"blue"_s, u"red"_s},
                   0,
                   true},
         SetupCase{"UnknownTypeNoRange", {9}, "", "", "", false, kNoEntries, -1, false},
@@ -203,10 +205,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(QuestionDialogTest, DateBoundsAreStoredEvenWhenNotShown) {
     auto dlg = Open({4});
-    EXPECT_EQ(CFactsDlg::MinDateText(), "00:00:00");
-    EXPECT_EQ(CFactsDlg::MaxDateText(), "00:00:00");
+    EXPECT_EQ(CFactsDlg::MinDateText(), u"00:00:00"_s);
+    EXPECT_EQ(CFactsDlg::MaxDateText(), u"00:00:00"_s);
     auto other = Open({3}); // only a date question sets them
-    EXPECT_EQ(CFactsDlg::MinDateText(), "00:00:00");
+    EXPECT_EQ(CFactsDlg::MinDateText(), u"00:00:00"_s);
 }
 
 TEST_F(QuestionDialogTest, DisplayFlagsHideTheirButtons) {
@@ -227,16 +229,16 @@ TEST_F(QuestionDialogTest, HelpButtonShowsForAnyHelpFileAndOpensIt) {
         opened.push_back(path);
         return false; // a failure is not reported
     });
-    auto dlg = Open({3, false, 0, 0, {}, "", " "});
+    auto dlg = Open({3, false, 0, 0, {}, u""_s, u" "_s});
     auto* help = dlg->ControlAs<QPushButton>(kHelp);
     ASSERT_TRUE(help->isVisible());
-    dlg->ControlAs<QLineEdit>(kValueEdit)->setText("4");
+    dlg->ControlAs<QLineEdit>(kValueEdit)->setText(u"4"_s);
     help->click();
     help->click();
-    EXPECT_EQ(opened, (std::vector<QString>{" ", " "}));
+    EXPECT_EQ(opened, (std::vector<QString>{u" "_s, u" "_s}));
     EXPECT_TRUE(boxes.empty());
     EXPECT_TRUE(dlg->isVisible());
-    EXPECT_EQ(dlg->ControlAs<QLineEdit>(kValueEdit)->text(), "4");
+    EXPECT_EQ(dlg->ControlAs<QLineEdit>(kValueEdit)->text(), u"4"_s);
 }
 
 TEST_F(QuestionDialogTest, TemplateHoldsItsEighteenControlsInOrder) {
@@ -252,11 +254,11 @@ TEST_F(QuestionDialogTest, TemplateHoldsItsEighteenControlsInOrder) {
     EXPECT_EQ(QuestionTemplate().id, 130);
     EXPECT_EQ(QuestionTemplate().caption, "Dialog");
     CFactsDlg dlg;
-    EXPECT_EQ(dlg.windowTitle(), "Dialog"); // until it opens
-    EXPECT_EQ(dlg.ControlAs<QLabel>(kMaxLabel)->text(), "Max Value :");
-    EXPECT_EQ(dlg.ControlAs<QLabel>(kPrompt)->text(), "Enter a Character Value");
-    EXPECT_EQ(dlg.ControlAs<QLabel>(kCnfLabel)->text(), "CNF:");
-    EXPECT_EQ(dlg.ControlAs<QPushButton>(kAdd)->text(), "&Add");
+    EXPECT_EQ(dlg.windowTitle(), u"Dialog"_s); // until it opens
+    EXPECT_EQ(dlg.ControlAs<QLabel>(kMaxLabel)->text(), u"Max Value :"_s);
+    EXPECT_EQ(dlg.ControlAs<QLabel>(kPrompt)->text(), u"Enter a Character Value"_s);
+    EXPECT_EQ(dlg.ControlAs<QLabel>(kCnfLabel)->text(), u"CNF:"_s);
+    EXPECT_EQ(dlg.ControlAs<QPushButton>(kAdd)->text(), u"&Add"_s);
     EXPECT_EQ(dlg.ControlAs<UpDownControl>(kCnfSpin)->GetBuddy(), dlg.Control(kCnfEdit));
     EXPECT_EQ(dlg.DefaultButton(), dlg.Control(kOK));
 }
@@ -266,27 +268,27 @@ TEST_F(QuestionDialogTest, CnfFieldTakesThreeDigitsAndItsArrowsStopAtTheEnds) {
     auto* cnf = dlg->ControlAs<QLineEdit>(kCnfEdit);
     auto* spin = dlg->ControlAs<UpDownControl>(kCnfSpin);
     EXPECT_EQ(cnf->maxLength(), 3);
-    cnf->setText("1234");
-    EXPECT_EQ(cnf->text(), "123");
+    cnf->setText(u"1234"_s);
+    EXPECT_EQ(cnf->text(), u"123"_s);
     QString typed = QStringLiteral("9a");
     int position = 0;
     ASSERT_NE(cnf->validator(), nullptr);
     EXPECT_EQ(cnf->validator()->validate(typed, position), QValidator::Invalid);
     EXPECT_EQ(spin->Lower(), 0);
     EXPECT_EQ(spin->Upper(), 100);
-    cnf->setText("100");
+    cnf->setText(u"100"_s);
     spin->Step(1);
-    EXPECT_EQ(cnf->text(), "100");
+    EXPECT_EQ(cnf->text(), u"100"_s);
     spin->Step(-1);
-    EXPECT_EQ(cnf->text(), "99");
-    cnf->setText("0");
+    EXPECT_EQ(cnf->text(), u"99"_s);
+    cnf->setText(u"0"_s);
     spin->Step(-1);
-    EXPECT_EQ(cnf->text(), "0");
-    cnf->setText("999");
+    EXPECT_EQ(cnf->text(), u"0"_s);
+    cnf->setText(u"999"_s);
     spin->Step(-1);
-    EXPECT_EQ(cnf->text(), "99");
-    cnf->setText(""); // the empty field is reachable, and so is its refusal
-    EXPECT_EQ(cnf->text(), "");
+    EXPECT_EQ(cnf->text(), u"99"_s);
+    cnf->setText(u""_s); // the empty field is reachable, and so is its refusal
+    EXPECT_EQ(cnf->text(), u""_s);
 }
 
 // A range label too wide for its place wraps and grows upwards, level with the other, between
@@ -308,7 +310,7 @@ TEST_F(QuestionDialogTest, RangeLabelsShowTheirWholeText) {
     for (const char* picture : {"", "missing.png"}) { // compact and template layout
         for (const Case& c : cases) {
             Attribute attribute = c.attribute;
-            attribute.pictureFile = picture;
+            attribute.pictureFile = QString::fromUtf8(picture);
             auto dlg = Open(attribute);
             auto* minLabel = dlg->ControlAs<QLabel>(kMinLabel);
             auto* maxLabel = dlg->ControlAs<QLabel>(kMaxLabel);
@@ -333,7 +335,7 @@ TEST_F(QuestionDialogTest, RangeLabelsShowTheirWholeText) {
 TEST_F(QuestionDialogTest, LongestQuestionAndCnfLabelShowWhole) {
     for (const char* picture : {"", "missing.png"}) { // compact and template layout
         SCOPED_TRACE(picture);
-        auto dlg = Make({3, false, 0, 0, {}, picture});
+        auto dlg = Make({3, false, 0, 0, {}, QString::fromUtf8(picture)});
         dlg->m_strQuestion =
             QStringLiteral("What is the distance between the knight and the white king?");
         dlg->show();

@@ -20,6 +20,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace Qt::StringLiterals;
+
 namespace fs = std::filesystem;
 using namespace mainwindow;
 
@@ -70,16 +72,16 @@ protected:
 
 TEST_F(MainWindow, OpensWithTitleDefaultPathsAndEmptyInputs) {
     CKelvarothDlg dlg;
-    EXPECT_EQ(dlg.windowTitle(), "Tamsoril Project"); // until it opens
+    EXPECT_EQ(dlg.windowTitle(), u"Tamsoril Project"_s); // until it opens
     dlg.show();
-    EXPECT_EQ(dlg.windowTitle(), "Tamsoril - Project_Kelvaroth");
+    EXPECT_EQ(dlg.windowTitle(), u"Tamsoril - Project_Kelvaroth"_s);
     EXPECT_EQ(g_pszWorkDir, workDir);
     EXPECT_EQ(dlg.m_strFactFile.toStdString(), workDir + "/Facts.cnf");
     EXPECT_EQ(dlg.ControlAs<QLineEdit>(kFactFile)->text().toStdString(), workDir + "/Facts.cnf");
     EXPECT_EQ(g_strDataFile, workDir + "/Kelvaroth.dat");
     EXPECT_FALSE(fs::exists(g_strDataFile)); // set whether or not the file exists
     EXPECT_FALSE(dlg.ControlAs<QCheckBox>(kUseFactFile)->isChecked());
-    EXPECT_EQ(dlg.ControlAs<QLabel>(kStatus)->text(), "");
+    EXPECT_EQ(dlg.ControlAs<QLabel>(kStatus)->text(), u""_s);
     EXPECT_EQ(dlg.m_editFactFile, dlg.Control(kFactFile));
     EXPECT_EQ(dlg.m_btnRun, dlg.Control(kRun));
     EXPECT_EQ(dlg.m_btnRunScheduled, dlg.Control(kRunScheduled));
@@ -112,7 +114,7 @@ TEST_F(MainWindow, ControlsFollowTheTemplateInTabOrder) {
     // The texts of the buttons fit their 50-unit width.
     for (int id : {kRun, kViewFacts, kExplanation, kClose}) {
         auto* button = dlg.ControlAs<QPushButton>(id);
-        EXPECT_LE(button->fontMetrics().horizontalAdvance(button->text().remove('&')),
+        EXPECT_LE(button->fontMetrics().horizontalAdvance(button->text().remove(u'&')),
                   button->width() - 6)
             << id;
     }
@@ -187,7 +189,7 @@ TEST_F(MainWindow, FolderAtTheRootGivesADoubleSeparator) {
     fs::current_path("/");
     CKelvarothDlg dlg;
     dlg.show();
-    EXPECT_EQ(dlg.m_strFactFile, "//Facts.cnf");
+    EXPECT_EQ(dlg.m_strFactFile, u"//Facts.cnf"_s);
     EXPECT_EQ(g_strDataFile, "//Kelvaroth.dat");
     dlg.EndDialog(IDCANCEL);
 }
@@ -196,14 +198,14 @@ TEST_F(MainWindow, FieldsReachTheMembersOnlyWhenReadBack) {
     CKelvarothDlg dlg;
     dlg.show();
     dlg.ControlAs<QCheckBox>(kUseFactFile)->click();
-    dlg.ControlAs<QLineEdit>(kFactFile)->setText("mine.cnf");
+    dlg.ControlAs<QLineEdit>(kFactFile)->setText(u"mine.cnf"_s);
     EXPECT_EQ(dlg.m_bUseFactFile, 0);
     ASSERT_TRUE(dlg.UpdateData(true));
     EXPECT_EQ(dlg.m_bUseFactFile, 1);
-    EXPECT_EQ(dlg.m_strFactFile, "mine.cnf");
-    dlg.m_strStatus = "No Rules are satisfied";
+    EXPECT_EQ(dlg.m_strFactFile, u"mine.cnf"_s);
+    dlg.m_strStatus = u"No Rules are satisfied"_s;
     dlg.UpdateData(false);
-    EXPECT_EQ(dlg.ControlAs<QLabel>(kStatus)->text(), "No Rules are satisfied");
+    EXPECT_EQ(dlg.ControlAs<QLabel>(kStatus)->text(), u"No Rules are satisfied"_s);
     dlg.EndDialog(IDCANCEL);
 }
 

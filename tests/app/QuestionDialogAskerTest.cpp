@@ -10,6 +10,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+using namespace Qt::StringLiterals;
+
 using namespace question;
 
 namespace {
@@ -43,15 +45,15 @@ QuestionRequest IntegerRequest() {
 TEST_F(QuestionDialogTest, AskerFillsTheDialogAndReturnsTheAnswer) {
     const QuestionRequest request = IntegerRequest();
     WhenQuestionOpens([&](CFactsDlg& dlg) {
-        EXPECT_EQ(dlg.windowTitle(), "Enter the value of King2Knight");
+        EXPECT_EQ(dlg.windowTitle(), u"Enter the value of King2Knight"_s);
         EXPECT_EQ(dlg.m_strQuestion.toStdString(), request.question);
         EXPECT_EQ(dlg.m_nType, 3);
         EXPECT_TRUE(dlg.m_arrValues.isEmpty()); // only types 1 and 6 offer values
         EXPECT_EQ(dlg.m_dMin, 1.0);
         EXPECT_EQ(dlg.m_dMax, 8.0);
         EXPECT_EQ(CFactsDlg::GetFacts(), request.facts);
-        dlg.ControlAs<QLineEdit>(kValueEdit)->setText(" 3 ");
-        dlg.ControlAs<QLineEdit>(kCnfEdit)->setText("90");
+        dlg.ControlAs<QLineEdit>(kValueEdit)->setText(u" 3 "_s);
+        dlg.ControlAs<QLineEdit>(kCnfEdit)->setText(u"90"_s);
         dlg.ControlAs<QPushButton>(kOK)->click();
     });
     QuestionDialogAsker asker;
@@ -85,7 +87,7 @@ TEST_F(QuestionDialogTest, AskingPassAsksThroughTheInstalledDialog) {
     variable.SetAllowedValues({"FALSE", "TRUE"});
     g_bAcquirePass = true;
     WhenQuestionOpens([](CFactsDlg& dlg) {
-        EXPECT_EQ(dlg.m_arrValues, (QStringList{"FALSE", "TRUE"}));
+        EXPECT_EQ(dlg.m_arrValues, (QStringList{u"FALSE"_s, u"TRUE"_s}));
         dlg.ControlAs<QComboBox>(kValueCombo)->setCurrentIndex(1);
         dlg.ControlAs<QPushButton>(kOK)->click();
     });

@@ -17,6 +17,8 @@
 
 #include <optional>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // A facts file that answers all seven attributes for the first rule.
@@ -57,7 +59,7 @@ protected:
 
 TEST_F(RunCommand, WithoutFactFileAsksEveryQuestionAndOpensTheResultWindow) {
     AnswerSafe();
-    ShowStatus("No Rules are satisfied");
+    ShowStatus(u"No Rules are satisfied"_s);
     now = 2000;
     dlg.Run();
 
@@ -68,7 +70,7 @@ TEST_F(RunCommand, WithoutFactFileAsksEveryQuestionAndOpensTheResultWindow) {
               std::vector<std::string>{"The Solution for Game is  Safe CNF 100"});
     EXPECT_EQ(windows[0]->m_listNames->count(), 0);
     EXPECT_EQ(windows[0]->parentWidget(), &dlg);
-    EXPECT_EQ(StatusShown(), "");
+    EXPECT_EQ(StatusShown(), u""_s);
     EXPECT_EQ(ReadFile(Path("Facts.cnf")), kSafeFacts);
     EXPECT_EQ(ReadFile(Path("Explanation.dat")), kSafeExplanation);
     EXPECT_EQ(hooks, (std::vector<std::string>{"OnConsultationStart", "OnConsultationEnd",
@@ -145,21 +147,21 @@ TEST_F(RunCommand, FactFileReplacesDataFileRowsAndIsWrittenBack) {
 
 TEST_F(RunCommand, EmptyFactFilePathIsRefusedBeforeAnything) {
     AnswerSafe();
-    UseFactFile("");
-    ShowStatus("earlier");
+    UseFactFile(u""_s);
+    ShowStatus(u"earlier"_s);
     g_tEnd = 5;
     dlg.Run();
 
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0].text, "Enter the Path for Facts");
-    EXPECT_EQ(messages[0].caption, "Error");
+    EXPECT_EQ(messages[0].text, u"Enter the Path for Facts"_s);
+    EXPECT_EQ(messages[0].caption, u"Error"_s);
     EXPECT_EQ(dlg.focusWidget(), dlg.Control(mainwindow::kFactFile));
     EXPECT_TRUE(asker.AskedNames().empty());
     EXPECT_TRUE(hooks.empty());
     EXPECT_TRUE(ResultWindows().empty());
     EXPECT_FALSE(Exists(Path("Facts.cnf")));
     EXPECT_FALSE(Exists(Path("Explanation.dat")));
-    EXPECT_EQ(StatusShown(), "earlier");
+    EXPECT_EQ(StatusShown(), u"earlier"_s);
     EXPECT_EQ(g_tStart, 1000);
     EXPECT_EQ(g_tEnd, 5);
 }
@@ -167,14 +169,14 @@ TEST_F(RunCommand, EmptyFactFilePathIsRefusedBeforeAnything) {
 TEST_F(RunCommand, CancelledQuestionStopsButRewritesTheFactFile) {
     WriteFile(Path("mine.cnf"), "King2Knight$1$100$EndGame$ from the User\n");
     asker.Answer("King2Rook", "1").Cancel("Knight2WKing");
-    UseFactFile("mine.cnf"); // relative to the working folder
-    ShowStatus("earlier");
+    UseFactFile(u"mine.cnf"_s); // relative to the working folder
+    ShowStatus(u"earlier"_s);
     g_tEnd = 5;
     dlg.Run();
 
     EXPECT_EQ(asker.AskedNames(), (std::vector<std::string>{"King2Rook", "Knight2WKing"}));
     EXPECT_TRUE(ResultWindows().empty());
-    EXPECT_EQ(StatusShown(), "earlier");
+    EXPECT_EQ(StatusShown(), u"earlier"_s);
     EXPECT_EQ(g_tEnd, 5);
     EXPECT_EQ(ReadFile(Path("mine.cnf")),
               "King2Knight$1$100$EndGame\nKing2Rook$1 $100.000000$EndGame\n");
@@ -226,7 +228,7 @@ TEST_F(RunCommand, GoalWithoutValueShowsNoRulesAndOpensNoWindow) {
     g_dwEndTicks = 6;
     dlg.Run();
 
-    EXPECT_EQ(StatusShown(), "No Rules are satisfied");
+    EXPECT_EQ(StatusShown(), u"No Rules are satisfied"_s);
     EXPECT_TRUE(ResultWindows().empty());
     EXPECT_EQ(g_tEnd, 5);
     EXPECT_EQ(g_dwEndTicks, 6u);
@@ -236,14 +238,14 @@ TEST_F(RunCommand, GoalWithoutValueShowsNoRulesAndOpensNoWindow) {
 
 TEST_F(RunCommand, SolutionHookComesBeforeTheEndTimeAndTheWindow) {
     AnswerSafe();
-    ShowStatus("earlier");
+    ShowStatus(u"earlier"_s);
     g_tEnd = 5;
     bool sawHook = false;
     SetHookObserver([&](const char* hook) {
         hooks.emplace_back(hook);
         if (hooks.back() == "OnSolutionFound") {
             sawHook = true;
-            EXPECT_EQ(dlg.m_strStatus, "");
+            EXPECT_EQ(dlg.m_strStatus, u""_s);
             EXPECT_TRUE(ResultWindows().empty());
             EXPECT_EQ(g_tEnd, 5);
             now += 3; // the time spent in the hook counts in the run
@@ -297,7 +299,7 @@ TEST_F(RunCommand, FailedWriteBackIsReportedAndTheRunGoesOn) {
     dlg.Run();
 
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0].caption, "Error");
+    EXPECT_EQ(messages[0].caption, u"Error"_s);
     EXPECT_TRUE(messages[0].text.contains(QString::fromStdString(Path("blocked.cnf"))))
         << messages[0].text.toStdString();
     EXPECT_EQ(messages[0].owner, &dlg);
@@ -323,22 +325,22 @@ TEST_P(FactFileChooser, OffersFactFilesAndFillsThePathField) {
         request = r;
         return GetParam().chosen;
     });
-    dlg.ControlAs<QLineEdit>(mainwindow::kFactFile)->setText("typed.cnf");
+    dlg.ControlAs<QLineEdit>(mainwindow::kFactFile)->setText(u"typed.cnf"_s);
     dlg.ControlAs<QPushButton>(mainwindow::kBrowseFactFile)->click();
 
     ASSERT_TRUE(request);
-    EXPECT_EQ(request->filter, "Fact Files (*.cnf)|*.cnf|All Files (*.*)|*.*||");
-    EXPECT_EQ(request->defaultExtension, "cnf");
-    EXPECT_EQ(request->initialFile, "typed.cnf"); // the field as it stands
+    EXPECT_EQ(request->filter, u"Fact Files (*.cnf)|*.cnf|All Files (*.*)|*.*||"_s);
+    EXPECT_EQ(request->defaultExtension, u"cnf"_s);
+    EXPECT_EQ(request->initialFile, u"typed.cnf"_s); // the field as it stands
     EXPECT_EQ(request->owner, &dlg);
     EXPECT_EQ(dlg.ControlAs<QLineEdit>(mainwindow::kFactFile)->text(), GetParam().shownAfter);
     EXPECT_FALSE(dlg.ControlAs<QCheckBox>(mainwindow::kUseFactFile)->isChecked());
 }
 
 INSTANTIATE_TEST_SUITE_P(Results, FactFileChooser,
-                         ::testing::Values(ChooserCase{"Chosen", QString("/elsewhere/new.cnf"),
-                                                       "/elsewhere/new.cnf"},
-                                           ChooserCase{"Cancelled", std::nullopt, "typed.cnf"}),
+                         ::testing::Values(ChooserCase{"Chosen", QString(u"/elsewhere/new.cnf"_s),
+                                                       u"/elsewhere/new.cnf"_s},
+                                           ChooserCase{"Cancelled", std::nullopt, u"typed.cnf"_s}),
                          [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 } // namespace

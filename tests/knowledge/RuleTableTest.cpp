@@ -100,7 +100,7 @@ TEST_F(RuleTableTest, EveryPositionConcludesAsTheLostPositionsSay) {
         }
         const RuleDecision decision = DecideRule(cluster.m_variables);
         ASSERT_NE(decision.rule, RuleDecision::kNoRule);
-        const RuleDefinition& rule = EndGameRules()[decision.rule];
+        const RuleDefinition& rule = EndGameRules()[static_cast<std::size_t>(decision.rule)];
         EXPECT_EQ(std::vector<int>(rule.labels.begin(), rule.labels.end()),
                   std::vector<int>(labels.begin(), labels.end()));
         if (expectLost) {
@@ -162,7 +162,7 @@ TEST_F(RuleTableTest, CompiledDecisionMatchesThePlainScan) {
             variables[a].Define(kAttributeNames[a], isYesNo ? 6 : 3, 1, false, "", 0, 0, "EndGame",
                                 "", "");
             // Mostly one value, sometimes none or several (yes/no ones mostly both).
-            const unsigned roll = random() % 10;
+            const auto roll = static_cast<unsigned>(random() % 10);
             const std::size_t count = roll == 0 ? 0 : roll < 7 ? 1 : 2 + roll % 2;
             severalValues = severalValues || count > 1;
             std::vector<std::string> values;

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 using namespace style;
@@ -62,46 +64,46 @@ protected:
 class DataExchangeTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dialog.ControlAs<QComboBox>(1005)->addItems({"Alpha", "Beta", "Gamma"});
-        dialog.ControlAs<QComboBox>(1006)->addItems({"Red", "Green"});
+        dialog.ControlAs<QComboBox>(1005)->addItems({u"Alpha"_s, u"Beta"_s, u"Gamma"_s});
+        dialog.ControlAs<QComboBox>(1006)->addItems({u"Red"_s, u"Green"_s});
     }
     ExchangeDialog dialog;
 };
 
 TEST_F(DataExchangeTest, WritesMembersIntoControls) {
-    dialog.m_strLabel = "status";
-    dialog.m_strEdit = "path/Facts.cnf";
+    dialog.m_strLabel = u"status"_s;
+    dialog.m_strEdit = u"path/Facts.cnf"_s;
     dialog.m_strMulti = "line one\nline two \xc3\xa9";
     dialog.m_bCheck = 1;
-    dialog.m_strDropList = "";
+    dialog.m_strDropList = u""_s;
     dialog.m_nDropList = 2;
     dialog.m_strEditable = "gr";
     ASSERT_TRUE(dialog.UpdateData(false));
     EXPECT_EQ(dialog.m_edit, dialog.Control(1002));
-    EXPECT_EQ(dialog.ControlAs<QLabel>(1001)->text(), "status");
-    EXPECT_EQ(dialog.ControlAs<QLineEdit>(1002)->text(), "path/Facts.cnf");
+    EXPECT_EQ(dialog.ControlAs<QLabel>(1001)->text(), u"status"_s);
+    EXPECT_EQ(dialog.ControlAs<QLineEdit>(1002)->text(), u"path/Facts.cnf"_s);
     EXPECT_EQ(dialog.ControlAs<QPlainTextEdit>(1003)->toPlainText(),
               QString::fromUtf8("line one\nline two \xc3\xa9"));
     EXPECT_TRUE(dialog.ControlAs<QCheckBox>(1004)->isChecked());
     EXPECT_EQ(dialog.ControlAs<QComboBox>(1005)->currentIndex(), 2);
     // A prefix picks the first entry beginning with it, ignoring case.
-    EXPECT_EQ(dialog.ControlAs<QComboBox>(1006)->currentText(), "Green");
+    EXPECT_EQ(dialog.ControlAs<QComboBox>(1006)->currentText(), u"Green"_s);
 }
 
 TEST_F(DataExchangeTest, ReadsControlsIntoMembers) {
-    dialog.ControlAs<QLineEdit>(1002)->setText("typed");
-    dialog.ControlAs<QPlainTextEdit>(1003)->setPlainText("a\nb");
+    dialog.ControlAs<QLineEdit>(1002)->setText(u"typed"_s);
+    dialog.ControlAs<QPlainTextEdit>(1003)->setPlainText(u"a\nb"_s);
     dialog.ControlAs<QCheckBox>(1004)->setChecked(true);
     dialog.ControlAs<QComboBox>(1005)->setCurrentIndex(1);
-    dialog.ControlAs<QComboBox>(1006)->setEditText("Blue");
+    dialog.ControlAs<QComboBox>(1006)->setEditText(u"Blue"_s);
     ASSERT_TRUE(dialog.UpdateData(true));
-    EXPECT_EQ(dialog.m_strEdit, "typed");
+    EXPECT_EQ(dialog.m_strEdit, u"typed"_s);
     EXPECT_EQ(dialog.m_strMulti, "a\nb");
     EXPECT_EQ(dialog.m_bCheck, 1);
-    EXPECT_EQ(dialog.m_strDropList, "Beta");
+    EXPECT_EQ(dialog.m_strDropList, u"Beta"_s);
     EXPECT_EQ(dialog.m_nDropList, 1);
     EXPECT_EQ(dialog.m_strEditable, "Blue");
-    EXPECT_EQ(dialog.m_strLabel, "template text");
+    EXPECT_EQ(dialog.m_strLabel, u"template text"_s);
 
     dialog.ControlAs<QCheckBox>(1004)->setChecked(false);
     ASSERT_TRUE(dialog.UpdateData(true));
@@ -112,24 +114,24 @@ TEST_F(DataExchangeTest, EmptyTextKeepsDropListSelectionAndUnknownTextKeepsIt) {
     dialog.m_nDropList = 1;
     ASSERT_TRUE(dialog.UpdateData(false));
     dialog.m_nDropList = 1; // the index exchange comes after the text exchange
-    dialog.m_strDropList = "Zeta";
+    dialog.m_strDropList = u"Zeta"_s;
     ASSERT_TRUE(dialog.UpdateData(false));
-    EXPECT_EQ(dialog.ControlAs<QComboBox>(1005)->currentText(), "Beta");
+    EXPECT_EQ(dialog.ControlAs<QComboBox>(1005)->currentText(), u"Beta"_s);
     dialog.m_strEditable = "Unlisted";
     ASSERT_TRUE(dialog.UpdateData(false));
-    EXPECT_EQ(dialog.ControlAs<QComboBox>(1006)->currentText(), "Unlisted");
+    EXPECT_EQ(dialog.ControlAs<QComboBox>(1006)->currentText(), u"Unlisted"_s);
 }
 
 TEST_F(DataExchangeTest, FailStopsTheExchangeAndFocusesTheControl) {
     dialog.show();
     dialog.refuseLimited = true;
-    dialog.ControlAs<QLineEdit>(1007)->setText("12345");
-    dialog.ControlAs<QLineEdit>(1002)->setText("kept");
+    dialog.ControlAs<QLineEdit>(1007)->setText(u"12345"_s);
+    dialog.ControlAs<QLineEdit>(1002)->setText(u"kept"_s);
     EXPECT_FALSE(dialog.UpdateData(true));
-    EXPECT_EQ(dialog.m_strEdit, "kept"); // exchanged before the refusal
+    EXPECT_EQ(dialog.m_strEdit, u"kept"_s); // exchanged before the refusal
     EXPECT_EQ(dialog.focusWidget(), dialog.Control(1007));
     // OK does not close a dialog whose exchange refuses.
-    dialog.ControlAs<QLineEdit>(1007)->setText("12345");
+    dialog.ControlAs<QLineEdit>(1007)->setText(u"12345"_s);
     dialog.accept();
     EXPECT_TRUE(dialog.isVisible());
     dialog.EndDialog(IDCANCEL);

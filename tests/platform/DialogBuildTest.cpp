@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 using namespace style;
@@ -59,7 +61,7 @@ TEST(DialogUnits, UseBaseUnitsSixByThirteen) {
 
 TEST(DialogBuild, SizesWindowAndCaptionFromTemplate) {
     Dialog dialog(kTemplate);
-    EXPECT_EQ(dialog.windowTitle(), "Test Dialog");
+    EXPECT_EQ(dialog.windowTitle(), u"Test Dialog"_s);
     EXPECT_EQ(dialog.size(), QSize(300, 178));
     EXPECT_EQ(dialog.TemplateId(), 900);
 }
@@ -112,8 +114,8 @@ TEST(DialogBuild, AppliesHiddenDisabledAndTextStyles) {
     EXPECT_FALSE(dialog.Control(1002)->isHidden());
     EXPECT_FALSE(dialog.Control(1004)->isEnabled());
     EXPECT_TRUE(dialog.Control(1002)->isEnabled());
-    EXPECT_EQ(dialog.ControlAs<QPushButton>(1)->text(), "&OK");
-    EXPECT_EQ(dialog.ControlAs<QLabel>(1001)->text(), "Label");
+    EXPECT_EQ(dialog.ControlAs<QPushButton>(1)->text(), u"&OK"_s);
+    EXPECT_EQ(dialog.ControlAs<QLabel>(1001)->text(), u"Label"_s);
     EXPECT_TRUE(dialog.ControlAs<QLineEdit>(1002)->hasFrame());
     EXPECT_EQ(dialog.Control(1001)->focusPolicy(), Qt::NoFocus);
     EXPECT_EQ(dialog.Control(1009)->focusPolicy(), Qt::ClickFocus);
@@ -147,7 +149,7 @@ TEST(DialogBuild, ReplaceControlTakesPlaceNameAndTabOrder) {
     EXPECT_EQ(dialog.Control(1012), grid);
     EXPECT_EQ(grid->parentWidget(), &dialog);
     EXPECT_EQ(grid->geometry(), where);
-    EXPECT_EQ(grid->objectName(), "id1012");
+    EXPECT_EQ(grid->objectName(), u"id1012"_s);
     EXPECT_EQ(NextTabStop(dialog, grid), dialog.Control(2));
     EXPECT_EQ(NextTabStop(dialog, dialog.Control(1011)), grid);
 }

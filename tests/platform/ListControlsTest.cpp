@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 using namespace style;
@@ -35,14 +37,14 @@ TEST(SortedInsertPosition, IgnoresCaseAndGoesAfterTies) {
         qsizetype position;
     };
     const Case cases[] = {
-        {{}, "a", 0},
-        {{"b", "c"}, "A", 0},
-        {{"a", "c"}, "B", 1},
-        {{"a", "B", "b"}, "b", 3},
-        {{"a", "B", "c"}, "b", 2},
-        {{"FALSE"}, "TRUE", 1},
-        {{"TRUE"}, "FALSE", 0},
-        {{"a"}, "", 0},
+        {{}, u"a"_s, 0},
+        {{u"b"_s, u"c"_s}, u"A"_s, 0},
+        {{u"a"_s, u"c"_s}, u"B"_s, 1},
+        {{u"a"_s, u"B"_s, u"b"_s}, u"b"_s, 3},
+        {{u"a"_s, u"B"_s, u"c"_s}, u"b"_s, 2},
+        {{u"FALSE"_s}, u"TRUE"_s, 1},
+        {{u"TRUE"_s}, u"FALSE"_s, 0},
+        {{u"a"_s}, u""_s, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text.toStdString());
@@ -53,38 +55,38 @@ TEST(SortedInsertPosition, IgnoresCaseAndGoesAfterTies) {
 TEST(AddString, SortedComboKeepsCaseInsensitiveOrderStably) {
     Dialog dialog(kTemplate);
     auto& combo = *dialog.ControlAs<QComboBox>(1);
-    EXPECT_EQ(AddString(combo, "TRUE"), 0);
-    EXPECT_EQ(AddString(combo, "FALSE"), 0);
-    EXPECT_EQ(AddString(combo, "b"), 0);
-    EXPECT_EQ(AddString(combo, "B"), 1); // after the equal "b"
-    EXPECT_EQ(AddString(combo, "g"), 3);
-    EXPECT_EQ(Items(combo), QStringList({"b", "B", "FALSE", "g", "TRUE"}));
+    EXPECT_EQ(AddString(combo, u"TRUE"_s), 0);
+    EXPECT_EQ(AddString(combo, u"FALSE"_s), 0);
+    EXPECT_EQ(AddString(combo, u"b"_s), 0);
+    EXPECT_EQ(AddString(combo, u"B"_s), 1); // after the equal u"b"_s
+    EXPECT_EQ(AddString(combo, u"g"_s), 3);
+    EXPECT_EQ(Items(combo), QStringList({u"b"_s, u"B"_s, u"FALSE"_s, u"g"_s, u"TRUE"_s}));
     EXPECT_EQ(combo.currentIndex(), -1); // adding selects nothing
 }
 
 TEST(AddString, UnsortedComboAppends) {
     Dialog dialog(kTemplate);
     auto& combo = *dialog.ControlAs<QComboBox>(2);
-    AddString(combo, "TRUE");
-    EXPECT_EQ(AddString(combo, "FALSE"), 1);
-    EXPECT_EQ(Items(combo), QStringList({"TRUE", "FALSE"}));
+    AddString(combo, u"TRUE"_s);
+    EXPECT_EQ(AddString(combo, u"FALSE"_s), 1);
+    EXPECT_EQ(Items(combo), QStringList({u"TRUE"_s, u"FALSE"_s}));
 }
 
 TEST(AddString, SortedListBoxAndEditableComboKeepTheirState) {
     Dialog dialog(kTemplate);
     auto& list = *dialog.ControlAs<QListWidget>(3);
-    AddString(list, "m");
-    AddString(list, "Z");
-    EXPECT_EQ(AddString(list, "a"), 0);
-    EXPECT_EQ(list.item(2)->text(), "Z");
+    AddString(list, u"m"_s);
+    AddString(list, u"Z"_s);
+    EXPECT_EQ(AddString(list, u"a"_s), 0);
+    EXPECT_EQ(list.item(2)->text(), u"Z"_s);
 
     auto& editable = *dialog.ControlAs<QComboBox>(4);
-    editable.setEditText("typed");
-    AddString(editable, "x");
-    EXPECT_EQ(editable.currentText(), "typed");
+    editable.setEditText(u"typed"_s);
+    AddString(editable, u"x"_s);
+    EXPECT_EQ(editable.currentText(), u"typed"_s);
     editable.setCurrentIndex(0);
-    AddString(editable, "a"); // goes before the selected entry, which stays selected
-    EXPECT_EQ(editable.currentText(), "x");
+    AddString(editable, u"a"_s); // goes before the selected entry, which stays selected
+    EXPECT_EQ(editable.currentText(), u"x"_s);
 }
 
 } // namespace

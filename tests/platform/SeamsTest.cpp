@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 struct ProcessEnded {
@@ -36,28 +38,29 @@ TEST_F(Seams, MessageBoxHandlerSeesRequestAndDefaultCaption) {
         shown.push_back(request);
         return IDOK;
     });
-    QCoreApplication::setApplicationName("Kelvaroth");
+    QCoreApplication::setApplicationName(u"Kelvaroth"_s);
     QWidget owner;
-    EXPECT_EQ(ShowMessageBox(&owner, "Enter the Path for Facts", "Error"), IDOK);
-    EXPECT_EQ(ShowMessageBox(nullptr, "Unspecified Error"), IDOK);
+    EXPECT_EQ(ShowMessageBox(&owner, u"Enter the Path for Facts"_s, u"Error"_s), IDOK);
+    EXPECT_EQ(ShowMessageBox(nullptr, u"Unspecified Error"_s), IDOK);
     ASSERT_EQ(shown.size(), 2u);
     EXPECT_EQ(shown[0].owner, &owner);
-    EXPECT_EQ(shown[0].text, "Enter the Path for Facts");
-    EXPECT_EQ(shown[0].caption, "Error");
+    EXPECT_EQ(shown[0].text, u"Enter the Path for Facts"_s);
+    EXPECT_EQ(shown[0].caption, u"Error"_s);
     EXPECT_EQ(shown[0].icon, MessageIcon::None);
-    EXPECT_EQ(shown[1].caption, "Kelvaroth");
+    EXPECT_EQ(shown[1].caption, u"Kelvaroth"_s);
 }
 
 TEST_F(Seams, FileChooserHandlerGetsRequestAndGivesAnswer) {
     FileChooserRequest seen;
     SetFileChooserForTest([&](const FileChooserRequest& request) -> std::optional<QString> {
         seen = request;
-        return QString("/tmp/Picked.cnf");
+        return QString(u"/tmp/Picked.cnf"_s);
     });
-    const auto chosen = ChooseFileToOpen({nullptr, "Fact Files (*.cnf)|*.cnf||", "cnf", "x"});
-    EXPECT_EQ(chosen, QString("/tmp/Picked.cnf"));
-    EXPECT_EQ(seen.defaultExtension, "cnf");
-    EXPECT_EQ(seen.initialFile, "x");
+    const auto chosen =
+        ChooseFileToOpen({nullptr, u"Fact Files (*.cnf)|*.cnf||"_s, u"cnf"_s, u"x"_s});
+    EXPECT_EQ(chosen, QString(u"/tmp/Picked.cnf"_s));
+    EXPECT_EQ(seen.defaultExtension, u"cnf"_s);
+    EXPECT_EQ(seen.initialFile, u"x"_s);
 
     SetFileChooserForTest([](const FileChooserRequest&) { return std::optional<QString>{}; });
     EXPECT_FALSE(ChooseFileToOpen({}).has_value());
@@ -69,14 +72,15 @@ TEST(NameFiltersFromList, TurnsPairsIntoQtFilters) {
         QStringList filters;
     };
     const Case cases[] = {
-        {"Fact Files (*.cnf)|*.cnf|All Files (*.*)|*.*||", {"Fact Files (*.cnf)", "All Files (*)"}},
-        {"Pictures|*.png;*.bmp||", {"Pictures (*.png *.bmp)"}},
+        {"Fact Files (*.cnf)|*.cnf|All Files (*.*)|*.*||",
+         {u"Fact Files (*.cnf)"_s, u"All Files (*)"_s}},
+        {"Pictures|*.png;*.bmp||", {u"Pictures (*.png *.bmp)"_s}},
         {"", {}},
-        {"Dangling|", {"Dangling ()"}},
+        {"Dangling|", {u"Dangling ()"_s}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.list);
-        EXPECT_EQ(NameFiltersFromList(c.list), c.filters);
+        EXPECT_EQ(NameFiltersFromList(QString::fromUtf8(c.list)), c.filters);
     }
 }
 
@@ -86,8 +90,8 @@ TEST_F(Seams, HelpOpenerHandlerGetsPathUnchanged) {
         opened = path;
         return true;
     });
-    EXPECT_TRUE(OpenHelpFile("help/Game.html"));
-    EXPECT_EQ(opened, "help/Game.html");
+    EXPECT_TRUE(OpenHelpFile(u"help/Game.html"_s));
+    EXPECT_EQ(opened, u"help/Game.html"_s);
 }
 
 TEST_F(Seams, ClockCanBeReplacedAndTicksWrap) {

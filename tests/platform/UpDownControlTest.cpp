@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 using namespace style;
@@ -44,29 +46,29 @@ TEST_F(UpDown, AutoBuddyIsThePreviousEditOnlyWhenAsked) {
 
 TEST_F(UpDown, StepsWithinTheRangeAndWritesTheBuddy) {
     spin->SetPos(100);
-    EXPECT_EQ(edit->text(), "100");
+    EXPECT_EQ(edit->text(), u"100"_s);
     spin->Step(1);
     EXPECT_EQ(spin->GetPos(), 100);
-    edit->setText("5");
+    edit->setText(u"5"_s);
     PressKey(Qt::Key_Up);
-    EXPECT_EQ(edit->text(), "6");
+    EXPECT_EQ(edit->text(), u"6"_s);
     PressKey(Qt::Key_Down);
     PressKey(Qt::Key_Down);
-    EXPECT_EQ(edit->text(), "4");
+    EXPECT_EQ(edit->text(), u"4"_s);
     spin->Step(-10);
-    EXPECT_EQ(edit->text(), "0");
+    EXPECT_EQ(edit->text(), u"0"_s);
 }
 
 TEST_F(UpDown, WritesPlainDigitsAndClampsTypedValues) {
     spin->SetRange(0, 5000);
     spin->SetPos(1234);
-    EXPECT_EQ(edit->text(), "1234");
-    edit->setText("9999");
+    EXPECT_EQ(edit->text(), u"1234"_s);
+    edit->setText(u"9999"_s);
     spin->Step(-1);
-    EXPECT_EQ(edit->text(), "4999");
-    edit->setText(""); // nothing readable: steps from the last position
+    EXPECT_EQ(edit->text(), u"4999"_s);
+    edit->setText(u""_s); // nothing readable: steps from the last position
     spin->Step(1);
-    EXPECT_EQ(edit->text(), "5000");
+    EXPECT_EQ(edit->text(), u"5000"_s);
 }
 
 } // namespace

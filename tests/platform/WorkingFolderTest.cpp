@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace Qt::StringLiterals;
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -83,7 +85,7 @@ TEST_F(WorkingFolder, UnreadableFolderIsReportedAndEndsWithStatusOne) {
         EXPECT_EQ(ended.status, 1);
     }
     ASSERT_EQ(shown.size(), 1u);
-    EXPECT_EQ(shown[0].caption, "Error");
+    EXPECT_EQ(shown[0].caption, u"Error"_s);
     EXPECT_EQ(shown[0].owner, &owner);
     EXPECT_TRUE(g_pszWorkDir.empty());
 }

@@ -104,7 +104,7 @@ TEST(FastPathTest, MergeFactRowsRemovesWhatEachNewRowInTurnWouldRemove) {
     const auto table = [&](std::size_t count) {
         FactTable rows;
         for (std::size_t i = 0; i < count; ++i) {
-            const unsigned fields = random() % 6;
+            const auto fields = static_cast<std::size_t>(random() % 6);
             FactRow row = {names[random() % names.size()], std::to_string(i), "100",
                            clusters[random() % clusters.size()], " from the User"};
             row.resize(fields); // short rows read their missing fields as ""
