@@ -81,9 +81,11 @@ bool CKelvarothDlg::OnInitDialog() {
         m_btnRunScheduled->hide();
     }
     setWindowTitle(QStringLiteral("Tamsoril - Project_Kelvaroth"));
-    const std::string& folder = RecordWorkingFolder(this);
-    m_strFactFile = QString::fromStdString(JoinPath(folder, "Facts.cnf"));
-    g_strDataFile = JoinPath(folder, "Kelvaroth.dat");
+    if (g_pszWorkDir.empty()) { // taken once: a later change of directory changes nothing
+        g_pszWorkDir = ReadWorkingFolder(this);
+    }
+    m_strFactFile = QString::fromStdString(JoinPath(g_pszWorkDir, "Facts.cnf"));
+    g_strDataFile = JoinPath(g_pszWorkDir, "Kelvaroth.dat");
     UpdateData(false);
     return true;
 }

@@ -37,7 +37,7 @@
 // UpdateData(true) reads the controls into the members, UpdateData(false) writes them back.
 
 #include "platform/DialogTemplate.h"
-#include "runtime/DialogResult.h"
+#include "common/DialogResult.h"
 
 #include <QDialog>
 #include <QPushButton>

@@ -4,7 +4,7 @@
 // caption gives the application's name ("Kelvaroth"). Returns the button pressed (IDOK).
 // Tests install a handler that records the request and returns a button instead.
 
-#include "runtime/DialogResult.h"
+#include "common/DialogResult.h"
 
 #include <QString>
 

@@ -2,15 +2,11 @@
 
 #include "platform/MessageBox.h"
 #include "platform/ProcessEnd.h"
-#include "runtime/RuntimeState.h"
 
 #include <filesystem>
 #include <system_error>
 
-const std::string& RecordWorkingFolder(QWidget* owner) {
-    if (!g_pszWorkDir.empty()) {
-        return g_pszWorkDir;
-    }
+std::string ReadWorkingFolder(QWidget* owner) {
     std::error_code error;
     const std::filesystem::path folder = std::filesystem::current_path(error);
     if (error || folder.empty()) {
@@ -20,6 +16,5 @@ const std::string& RecordWorkingFolder(QWidget* owner) {
                        QStringLiteral("Error"));
         EndProcess(1);
     }
-    g_pszWorkDir = folder.string();
-    return g_pszWorkDir;
+    return folder.string();
 }

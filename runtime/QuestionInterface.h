@@ -3,7 +3,7 @@
 // The runtime owns these interfaces; the question dialog and the external-variable dialog
 // implement them, and tests script them.
 
-#include "runtime/DialogResult.h"
+#include "common/DialogResult.h"
 #include "runtime/Tables.h"
 #include "runtime/Values.h"
 

@@ -1,9 +1,8 @@
-// The working folder: taken once; a folder that cannot be read ends the program.
+// The working folder: the current directory whole; a folder that cannot be read ends the program.
 
 #include "platform/WorkingFolder.h"
 #include "platform/MessageBox.h"
 #include "platform/ProcessEnd.h"
-#include "runtime/RuntimeState.h"
 
 #include <QTemporaryDir>
 #include <QWidget>
@@ -26,7 +25,6 @@ struct ProcessEnded {
 class WorkingFolder : public ::testing::Test {
 protected:
     void SetUp() override {
-        ResetRuntimeState();
         SetMessageBoxHandlerForTest([this](const MessageBoxRequest& request) {
             shown.push_back(request);
             return IDOK;
@@ -37,23 +35,19 @@ protected:
         fs::current_path(original);
         SetMessageBoxHandlerForTest({});
         SetProcessEndForTest({});
-        ResetRuntimeState();
     }
     const fs::path original = fs::current_path();
     std::vector<MessageBoxRequest> shown;
 };
 
-TEST_F(WorkingFolder, IsTakenOnceFromTheCurrentDirectory) {
+TEST_F(WorkingFolder, IsTheCurrentDirectory) {
     QTemporaryDir first;
     QTemporaryDir second;
     ASSERT_TRUE(first.isValid() && second.isValid());
     fs::current_path(first.path().toStdString());
-    const std::string expected = fs::current_path().string();
-    EXPECT_EQ(RecordWorkingFolder(nullptr), expected);
-    EXPECT_EQ(g_pszWorkDir, expected);
+    EXPECT_EQ(ReadWorkingFolder(nullptr), fs::current_path().string());
     fs::current_path(second.path().toStdString());
-    EXPECT_EQ(RecordWorkingFolder(nullptr), expected);
-    EXPECT_EQ(g_pszWorkDir, expected);
+    EXPECT_EQ(ReadWorkingFolder(nullptr), fs::current_path().string());
     EXPECT_TRUE(shown.empty());
 }
 
@@ -66,8 +60,9 @@ TEST_F(WorkingFolder, LongFolderIsKeptWhole) {
     }
     fs::create_directories(deep);
     fs::current_path(deep);
-    EXPECT_GT(RecordWorkingFolder(nullptr).size(), 360u);
-    EXPECT_EQ(fs::path(g_pszWorkDir), fs::current_path());
+    const std::string folder = ReadWorkingFolder(nullptr);
+    EXPECT_GT(folder.size(), 360u);
+    EXPECT_EQ(fs::path(folder), fs::current_path());
 }
 
 TEST_F(WorkingFolder, UnreadableFolderIsReportedAndEndsWithStatusOne) {
@@ -79,7 +74,7 @@ TEST_F(WorkingFolder, UnreadableFolderIsReportedAndEndsWithStatusOne) {
     fs::remove(gone); // the current directory no longer exists: it cannot be read
     QWidget owner;
     try {
-        RecordWorkingFolder(&owner);
+        ReadWorkingFolder(&owner);
         FAIL() << "the program went on";
     } catch (const ProcessEnded& ended) {
         EXPECT_EQ(ended.status, 1);
@@ -87,7 +82,6 @@ TEST_F(WorkingFolder, UnreadableFolderIsReportedAndEndsWithStatusOne) {
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].caption, u"Error"_s);
     EXPECT_EQ(shown[0].owner, &owner);
-    EXPECT_TRUE(g_pszWorkDir.empty());
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 // Test doubles of the question interfaces: the questions and external-variable windows of a
 // consultation answer from a script keyed by the attribute's name, without any window.
 
-#include "runtime/DialogResult.h"
+#include "common/DialogResult.h"
 #include "runtime/ExternalSources.h"
 #include "runtime/QuestionInterface.h"
 #include "runtime/RuntimeState.h"
