@@ -8,13 +8,13 @@
 #include "runtime/HookObserver.h"
 #include "runtime/RuntimeState.h"
 #include "support/TempFolder.h"
+#include "support/UtcZone.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <climits>
 #include <cstdint>
-#include <cstdlib>
 #include <ctime>
 #include <limits>
 #include <ostream>
@@ -63,30 +63,10 @@ TEST_P(ScheduledPauseTest, IsWhatIsLeftOfTheInterval) {
 INSTANTIATE_TEST_SUITE_P(Cycles, ScheduledPauseTest, ::testing::ValuesIn(kPauses),
                          [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
-// Local time is UTC for the time texts.
-class UtcZone : public ::testing::Test {
+class TimeLines : public ::testing::Test {
 protected:
-    void SetUp() override {
-        if (const char* zone = std::getenv("TZ")) {
-            saved = zone;
-            hadZone = true;
-        }
-        setenv("TZ", "UTC0", 1);
-        tzset();
-    }
-    void TearDown() override {
-        if (hadZone) {
-            setenv("TZ", saved.c_str(), 1);
-        } else {
-            unsetenv("TZ");
-        }
-        tzset();
-    }
-    std::string saved;
-    bool hadZone = false;
+    ScopedUtcZone zone;
 };
-
-using TimeLines = UtcZone;
 
 TEST_F(TimeLines, RenderTheLocalTimeAsCtimeDoes) {
     struct Case {
