@@ -22,10 +22,8 @@ public:
     void Start();
     bool Started() const { return started_; }
 
-    // One cycle (see above), then the timer for the next.
-    void RunCycle();
-
 private:
+    void RunCycle(); // one cycle (see above), then the timer for the next
     void Arm(std::chrono::milliseconds delay);
     void OnTimer(); // the cycle, or the wait for the consultation under way
 
