@@ -1,6 +1,7 @@
 #include "app/KelvarothDlg.h"
 
 #include "app/Consultation.h"
+#include "app/ConsultationGate.h"
 #include "app/ConsultationHooks.h"
 #include "app/RunFailure.h"
 #include "app/SolutionLines.h"
@@ -99,6 +100,11 @@ bool CKelvarothDlg::FormatSolutionLines(const std::vector<CGoalVariable>& goals,
 }
 
 void CKelvarothDlg::OnOK() {
+    // A Run never starts inside another consultation (a cycle of the timed repeat mode).
+    if (ConsultationBusy()) {
+        return;
+    }
+    const ConsultationScope scope;
     // Nothing recovers from a failed run: each handler calls its hook, reports the failure and
     // ends the program. The empty text is the silent abandon of a run, so it shows nothing and
     // ends with status 0.
@@ -228,4 +234,6 @@ void CKelvarothDlg::OnBrowseDataFile() {
     }
 }
 
-void CKelvarothDlg::OnRunScheduled() {}
+void CKelvarothDlg::OnRunScheduled() {
+    m_scheduledRun.Start();
+}

@@ -2,6 +2,7 @@
 // The main window: the modal dialog on template 2001 with the inputs of a consultation (the
 // "Use Fact File" choice and the facts-file path), the status line, and the command buttons.
 
+#include "app/ScheduledRun.h"
 #include "platform/Dialog.h"
 #include "runtime/GoalVariable.h"
 
@@ -41,8 +42,10 @@ protected:
     bool OnInitDialog() override;
 
     // Commands. OnOK is the Run command: one whole consultation, after which the window stays
-    // open; a failure that escapes the run ends the program (see RunFailure.h). Close, Esc and
-    // the close box keep the base's OnCancel, which ends the modal run with IDCANCEL.
+    // open; a failure that escapes the run ends the program (see RunFailure.h). A click while
+    // a consultation is under way is ignored. OnRunScheduled starts the timed repeat mode once.
+    // Close, Esc and the close box keep the base's OnCancel, which ends the modal run with
+    // IDCANCEL.
     void OnOK() override;
     virtual void OnViewFacts();
     virtual void OnExplanation();
@@ -55,4 +58,7 @@ private:
     void RunConsultation();
     void OpenConsultationWindow(std::vector<std::string> lines, std::vector<std::string> goalNames,
                                 std::string factFilePath);
+
+    // The timed repeat mode that control 3 starts; it ends with the window.
+    ScheduledRunThread m_scheduledRun{this};
 };

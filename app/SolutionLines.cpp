@@ -48,6 +48,14 @@ bool CompareByCnfDesc(const ValueEntryParts& a, const ValueEntryParts& b) {
     return ReadInt(a.cnf) > ReadInt(b.cnf);
 }
 
+void AppendGoalLines(const std::string& header, const std::vector<std::string>& entries,
+                     std::vector<std::string>& lines) {
+    const std::string indent(header.size(), ' ');
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        lines.push_back((i == 0 ? header : indent) + entries[i]);
+    }
+}
+
 bool FormatSolutionLines(const std::vector<CGoalVariable>& goals, std::vector<std::string>& lines,
                          std::string& status) {
     bool anyValue = false;
@@ -65,10 +73,7 @@ bool FormatSolutionLines(const std::vector<CGoalVariable>& goals, std::vector<st
             status += " are ";
             entries = OrderEntries(entries);
         }
-        const std::string indent(status.size(), ' ');
-        for (std::size_t i = 0; i < entries.size(); ++i) {
-            lines.push_back((i == 0 ? status : indent) + entries[i]);
-        }
+        AppendGoalLines(status, entries, lines);
         status.clear();
         anyValue = true;
     }

@@ -11,6 +11,11 @@
 // True when a's CNF part, read as a whole number (atoi), is greater than b's.
 bool CompareByCnfDesc(const ValueEntryParts& a, const ValueEntryParts& b);
 
+// Appends the lines of one goal: the header followed by the first entry, then every further
+// entry on a line of its own, indented by blanks to the header's width.
+void AppendGoalLines(const std::string& header, const std::vector<std::string>& entries,
+                     std::vector<std::string>& lines);
+
 // Appends the lines of every goal with values to `lines` and returns whether any goal had one.
 // A goal with one entry gives "The Solution for <name> is  <entry>". A goal with several gives
 // a header ending in " are " followed by its entries, highest whole-number CNF first (ties keep

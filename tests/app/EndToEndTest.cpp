@@ -18,6 +18,7 @@
 #include <QTimer>
 
 #include <map>
+#include <sstream>
 
 using namespace Qt::StringLiterals;
 
@@ -27,10 +28,13 @@ namespace {
 // typing, presses the main window's buttons in turn, and collects the result windows' lines.
 class Driver {
 public:
-    explicit Driver(std::map<QString, QString> answers) : m_answers(std::move(answers)) {}
+    // With `scheduled`, the main window's second Run starts the timed repeat mode instead, and
+    // the driver closes the window once the first cycle has written its log.
+    explicit Driver(std::map<QString, QString> answers, bool scheduled = false)
+        : m_answers(std::move(answers)), m_scheduled(scheduled) {}
 
     void Start() {
-        QTimer::singleShot(10, [this] { Step(); });
+        QTimer::singleShot(10, &m_context, [this] { Step(); });
     }
 
     std::vector<QString> asked;                  // attribute names, in the order asked
@@ -46,7 +50,7 @@ private:
             return;
         }
         // The next step is due while this one may block in a run or a dialog.
-        QTimer::singleShot(10, [this] { Step(); });
+        QTimer::singleShot(10, &m_context, [this] { Step(); });
         QWidget* modal = QApplication::activeModalWidget();
         if (++m_steps > 3000) {
             ADD_FAILURE() << "the program did not finish";
@@ -81,6 +85,10 @@ private:
     }
 
     void OnMainWindow(CKelvarothDlg& main) {
+        if (m_scheduled) {
+            OnScheduledMainWindow(main);
+            return;
+        }
         switch (m_phase++) {
         case 0: // the first run asks every question
             Run(main);
@@ -95,6 +103,17 @@ private:
             m_done = true;
             QTest::mouseClick(main.ControlAs<QPushButton>(mainwindow::kClose), Qt::LeftButton);
             break;
+        }
+    }
+
+    void OnScheduledMainWindow(CKelvarothDlg& main) {
+        if (m_phase == 0) {
+            ++m_phase;
+            QTest::mouseClick(main.m_btnRunScheduled, Qt::LeftButton); // returns at once
+        } else if (RunFixture::Exists("Kelvaroth.log")) {
+            Collect();
+            m_done = true;
+            QTest::mouseClick(main.ControlAs<QPushButton>(mainwindow::kClose), Qt::LeftButton);
         }
     }
 
@@ -116,32 +135,40 @@ private:
         explanation.push_back(RunFixture::ReadFile("Explanation.dat"));
     }
 
+    // The steps' timers go with the driver, so none is left for a later test.
+    QObject m_context;
     std::map<QString, QString> m_answers;
+    bool m_scheduled;
     int m_phase = 0;
     int m_steps = 0;
     bool m_done = false;
 };
 
-using EndToEnd = RunFixture;
+// The real program: no seam but the message box, which fails the test.
+class EndToEnd : public RunFixture {
+protected:
+    void SetUp() override {
+        RunFixture::SetUp();
+        SetQuestionAsker(nullptr);
+        SetHookObserver({});
+        SetClockForTest({}, {});
+        SetProcessEndForTest({});
+        SetMessageBoxHandlerForTest([](const MessageBoxRequest& request) {
+            ADD_FAILURE() << "unexpected message: " << request.text.toStdString();
+            return IDOK;
+        });
+        InstallQuestionDialogAsker();
+    }
+};
+
+// The answers that make the first rule decide "Safe".
+const std::map<QString, QString> kSafeAnswers{
+    {u"King2Knight"_s, u"1"_s},     {u"King2Rook"_s, u"1"_s},  {u"Knight2WKing"_s, u"1"_s},
+    {u"KRKInLine"_s, u"FALSE"_s},   {u"Rook2WKing"_s, u"1"_s}, {u"RookOnKing"_s, u"FALSE"_s},
+    {u"RookOnKnight"_s, u"FALSE"_s}};
 
 TEST_F(EndToEnd, AnswersTheQuestionsThenRunsAgainFromTheFactsFile) {
-    SetQuestionAsker(nullptr);
-    SetHookObserver({});
-    SetClockForTest({}, {});
-    SetProcessEndForTest({});
-    SetMessageBoxHandlerForTest([](const MessageBoxRequest& request) {
-        ADD_FAILURE() << "unexpected message: " << request.text.toStdString();
-        return IDOK;
-    });
-    InstallQuestionDialogAsker();
-
-    Driver driver({{u"King2Knight"_s, u"1"_s},
-                   {u"King2Rook"_s, u"1"_s},
-                   {u"Knight2WKing"_s, u"1"_s},
-                   {u"KRKInLine"_s, u"FALSE"_s},
-                   {u"Rook2WKing"_s, u"1"_s},
-                   {u"RookOnKing"_s, u"FALSE"_s},
-                   {u"RookOnKnight"_s, u"FALSE"_s}});
+    Driver driver(kSafeAnswers);
     driver.Start();
     CKelvarothApp app;
     app.InitInstance();
@@ -169,6 +196,38 @@ TEST_F(EndToEnd, AnswersTheQuestionsThenRunsAgainFromTheFactsFile) {
     EXPECT_EQ(ReadFile(Path("Explanation.dat")), factsFileExplanation);
     // Closing the main window took the result windows with it.
     EXPECT_TRUE(ResultWindows().empty());
+}
+
+TEST_F(EndToEnd, TimedCycleAsksInTheQuestionDialogAndWritesItsLog) {
+    g_bScheduledMode = true;
+    g_nRunIntervalMinutes = 10; // one cycle before the window closes
+    Driver driver(kSafeAnswers, true);
+    driver.Start();
+    CKelvarothApp app;
+    app.InitInstance();
+
+    std::vector<std::string> asked;
+    for (const QString& name : driver.asked) {
+        asked.push_back(name.toStdString());
+    }
+    EXPECT_EQ(asked, std::vector<std::string>(kAllQuestions.begin(), kAllQuestions.end()));
+    EXPECT_EQ(driver.windowsOpen, 0);
+    EXPECT_EQ(driver.facts, std::vector<std::string>{kSafeFacts});
+    EXPECT_EQ(driver.explanation, std::vector<std::string>{kSafeExplanation});
+    const std::vector<std::string> lines = [] {
+        std::vector<std::string> split;
+        std::istringstream log(ReadFile("Kelvaroth.log"));
+        for (std::string line; std::getline(log, line);) {
+            split.push_back(line);
+        }
+        return split;
+    }();
+    ASSERT_EQ(lines.size(), 5u);
+    EXPECT_EQ(lines[0].rfind("START TIME :\t", 0), 0u);
+    EXPECT_EQ(lines[1], "");
+    EXPECT_EQ(lines[2], "The Solution for Game is  Safe CNF 100");
+    EXPECT_EQ(lines[3].rfind("END TIME   :\t", 0), 0u);
+    EXPECT_EQ(lines[4], "");
 }
 
 } // namespace

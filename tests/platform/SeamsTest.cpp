@@ -1,14 +1,17 @@
-// The seams: message box, file chooser, help opener, clock and process end.
+// The seams: message box, file chooser, help opener, clock, single-shot timer and process end.
 
 #include "platform/Clock.h"
 #include "platform/FileChooser.h"
 #include "platform/HelpOpener.h"
 #include "platform/MessageBox.h"
 #include "platform/ProcessEnd.h"
+#include "platform/SingleShotTimer.h"
 
 #include <QCoreApplication>
 #include <QWidget>
 
+#include <chrono>
+#include <memory>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -29,6 +32,7 @@ protected:
         SetHelpOpenerForTest({});
         SetClockForTest({}, {});
         SetProcessEndForTest({});
+        SetSingleShotForTest({});
     }
 };
 
@@ -116,6 +120,58 @@ TEST_F(Seams, ProcessEndGoesThroughHandler) {
     } catch (const ProcessEnded& ended) {
         EXPECT_EQ(ended.status, 3);
     }
+}
+
+// Processes events until the flag is set, at most a fixed number of rounds.
+bool ProcessEventsUntil(const bool& flag) {
+    for (int round = 0; round < 100 && !flag; ++round) {
+        QCoreApplication::processEvents();
+    }
+    return flag;
+}
+
+TEST_F(Seams, SingleShotFiresOnceUnlessItsContextIsGone) {
+    QObject context;
+    int calls = 0;
+    bool fired = false;
+    StartSingleShot(&context, std::chrono::milliseconds{0}, [&] {
+        ++calls;
+        fired = true;
+    });
+    EXPECT_EQ(calls, 0); // not from inside the call
+    EXPECT_TRUE(ProcessEventsUntil(fired));
+    for (int round = 0; round < 10; ++round) {
+        QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(calls, 1);
+
+    auto gone = std::make_unique<QObject>();
+    bool firedAfterDestruction = false;
+    StartSingleShot(gone.get(), std::chrono::milliseconds{0},
+                    [&] { firedAfterDestruction = true; });
+    gone.reset();
+    bool marker = false;
+    StartSingleShot(&context, std::chrono::milliseconds{0}, [&] { marker = true; });
+    EXPECT_TRUE(ProcessEventsUntil(marker));
+    EXPECT_FALSE(firedAfterDestruction);
+}
+
+TEST_F(Seams, SingleShotHandlerGetsTheDelayWithNegativeAsNone) {
+    std::vector<std::chrono::milliseconds> delays;
+    SetSingleShotForTest([&](std::chrono::milliseconds delay, std::function<void()> callback) {
+        delays.push_back(delay);
+        callback();
+    });
+    int calls = 0;
+    const std::chrono::milliseconds longest{std::chrono::hours{24 * 365 * 100}};
+    for (const std::chrono::milliseconds delay :
+         {std::chrono::milliseconds{420000}, std::chrono::milliseconds{-5}, longest}) {
+        StartSingleShot(nullptr, delay, [&] { ++calls; });
+    }
+    EXPECT_EQ(delays,
+              (std::vector<std::chrono::milliseconds>{std::chrono::milliseconds{420000},
+                                                      std::chrono::milliseconds{0}, longest}));
+    EXPECT_EQ(calls, 3);
 }
 
 } // namespace
