@@ -108,13 +108,3 @@ bool AppendFileText(const std::string& path, const std::string& text) {
     }
     return WriteAndClose(file, text);
 }
-
-bool ReadTextLine(std::istream& in, std::string& line) {
-    if (!std::getline(in, line)) {
-        return false;
-    }
-    if (!line.empty() && line.back() == '\r') {
-        line.pop_back();
-    }
-    return true;
-}

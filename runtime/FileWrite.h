@@ -1,8 +1,6 @@
 #pragma once
-// Whole-file writes that report failure and never leave a half-written file behind, and the
-// line reader that every text-file reader shares.
+// Whole-file writes that report failure and never leave a half-written file behind.
 
-#include <istream>
 #include <string>
 
 // Writes the text to a new file in the path's folder and renames it over the path, so a failed
@@ -15,7 +13,3 @@ bool ReplaceFileText(const std::string& path, const std::string& text);
 // Appends the text to the file at the path, creating it when missing. Returns whether the
 // open, the write and the close all succeeded.
 bool AppendFileText(const std::string& path, const std::string& text);
-
-// Reads one line like std::getline and strips one trailing "\r", so files made on Windows read
-// the same. A last line without a line end is still a line.
-bool ReadTextLine(std::istream& in, std::string& line);

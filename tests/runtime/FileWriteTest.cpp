@@ -6,7 +6,6 @@
 
 #include <csignal>
 #include <cstdlib>
-#include <sstream>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -116,16 +115,6 @@ TEST(AppendFileTextTest, AppendsAndCreates) {
     ASSERT_TRUE(AppendFileText(path, "b"));
     EXPECT_EQ(ReadBytes(path), "a\nb");
     EXPECT_FALSE(AppendFileText(folder.File("missing/Kelvaroth.dat"), "a\n"));
-}
-
-TEST(ReadTextLineTest, StripsOneCarriageReturnPerLine) {
-    std::istringstream in("a\r\nb\r\r\n\r\n\nlast");
-    std::vector<std::string> lines;
-    std::string line;
-    while (ReadTextLine(in, line)) {
-        lines.push_back(line);
-    }
-    EXPECT_EQ(lines, (std::vector<std::string>{"a", "b\r", "", "", "last"}));
 }
 
 } // namespace
