@@ -108,6 +108,29 @@ TEST(ReplaceFileTextTest, FailedWriteKeepsTheOldFile) {
     EXPECT_EQ(folder.Listing(), "Facts.cnf\n");
 }
 
+// Writes far past a small file-size limit with SIGXFSZ at its default, so the kernel itself
+// ends the process during the write of the new content.
+[[noreturn]] void WriteUntilKilled(const std::string& path) {
+    const rlimit noCore{0, 0};
+    rlimit small{};
+    getrlimit(RLIMIT_FSIZE, &small);
+    small.rlim_cur = 64 * 1024;
+    setrlimit(RLIMIT_CORE, &noCore);
+    setrlimit(RLIMIT_FSIZE, &small);
+    std::signal(SIGXFSZ, SIG_DFL);
+    ReplaceFileText(path, std::string(1024 * 1024, 'x'));
+    std::_Exit(0);
+}
+
+// A writer killed midway leaves the old file and nothing else.
+TEST(ReplaceFileTextDeathTest, KilledMidwayLeavesNothingBehind) {
+    TempFolder folder;
+    const std::string path = folder.Write("Facts.cnf", "old\n");
+    EXPECT_EXIT(WriteUntilKilled(path), ::testing::KilledBySignal(SIGXFSZ), "");
+    EXPECT_EQ(ReadBytes(path), "old\n");
+    EXPECT_EQ(folder.Listing(), "Facts.cnf\n");
+}
+
 TEST(AppendFileTextTest, AppendsAndCreates) {
     TempFolder folder;
     const std::string path = folder.File("Kelvaroth.dat");
