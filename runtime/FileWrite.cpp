@@ -133,8 +133,13 @@ bool ReplaceFileText(const std::string& path, const std::string& text, FileSync 
     if (!WriteAll(temporary.Get(), text) || !Sync(temporary.Get(), sync)) {
         return false;
     }
-    if (!temporary.CloseAndRenameOver(*target)) {
+    switch (temporary.CloseAndRenameOver(*target)) {
+    case TemporaryFile::Outcome::CloseFailed:
+        return false;
+    case TemporaryFile::Outcome::Refused:
         return inPlace();
+    case TemporaryFile::Outcome::Renamed:
+        break;
     }
     if (sync == FileSync::ToDisk) {
         SyncFolder(folder.empty() ? fs::path(".") : folder);

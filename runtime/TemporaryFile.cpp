@@ -68,14 +68,16 @@ bool TemporaryFile::LinkUnnamed() {
     return false;
 }
 
-bool TemporaryFile::CloseAndRenameOver(const fs::path& target) {
+TemporaryFile::Outcome TemporaryFile::CloseAndRenameOver(const fs::path& target) {
     // An unnamed file cannot be renamed over an existing one directly: it gets a hidden name
     // first, for the moment between the link and the rename.
     const bool named = !name_.empty() || LinkUnnamed();
-    const bool closed = file_.Close();
-    if (!named || !closed || ::rename(name_.c_str(), target.c_str()) != 0) {
-        return false;
+    if (!file_.Close()) {
+        return Outcome::CloseFailed;
+    }
+    if (!named || ::rename(name_.c_str(), target.c_str()) != 0) {
+        return Outcome::Refused;
     }
     name_.clear();
-    return true;
+    return Outcome::Renamed;
 }

@@ -19,9 +19,11 @@ public:
     bool IsOpen() const { return file_.IsOpen(); }
     int Get() const { return file_.Get(); }
 
-    // Closes the file and renames it over the target in the same folder. False when the close
-    // failed or the folder refused; the target is then as it was and the file is gone.
-    bool CloseAndRenameOver(const std::filesystem::path& target);
+    enum class Outcome { Renamed, CloseFailed, Refused };
+    // Closes the file and renames it over the target in the same folder. Unless renamed, the
+    // target is as it was and the file is gone: a failed close means the content may not have
+    // reached the file; a refusal comes from the folder or the file system.
+    Outcome CloseAndRenameOver(const std::filesystem::path& target);
 
 private:
     // Gives the unnamed file a hidden name; false when the file system refuses.
