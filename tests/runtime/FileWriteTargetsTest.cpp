@@ -27,6 +27,8 @@ const std::string kNew = std::string(96 * 1024, 'n');
 
 enum class Content { Old, New, NotARegularFile, Missing };
 enum class Owner { Kept, Writer, Unchecked };
+// Plain: what a plain write gives a new file, 0666 less the umask.
+enum class Mode { Kept, Plain, Unchecked };
 
 // One kind of path written with ReplaceFileText: what is there before, who writes, and what
 // the write must leave.
@@ -40,7 +42,7 @@ struct TargetCase {
     const char* checked; // the file whose content, owner and mode are checked afterwards
     Content content;
     Owner owner;
-    bool modeKept;
+    Mode mode;
     const char* link;    // a symbolic link that must still be one afterwards, or empty
     const char* listing; // everything in the folder afterwards: nothing else is left behind
 };
@@ -58,6 +60,12 @@ bool Owns(const fs::path& path, uid_t uid, gid_t gid) {
     return ::chown(path.c_str(), uid, gid) == 0;
 }
 
+// A file system of 64 KiB at the path (where this process may mount one).
+bool MountSmall(const fs::path& path) {
+    fs::create_directory(path);
+    return ::mount("tmpfs", path.c_str(), "tmpfs", 0, "size=64k") == 0;
+}
+
 const fs::perms k640 = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
 const fs::perms k666 = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
                        fs::perms::group_write | fs::perms::others_read | fs::perms::others_write;
@@ -69,20 +77,22 @@ const TargetCase kTargets[] = {
          Put(f / "Facts.cnf", k640);
          return true;
      },
-     "Facts.cnf", false, true, "Facts.cnf", Content::New, Owner::Kept, true, "", "Facts.cnf\n"},
+     "Facts.cnf", false, true, "Facts.cnf", Content::New, Owner::Kept, Mode::Kept, "",
+     "Facts.cnf\n"},
     {"Missing", [](const fs::path&) { return true; }, "Facts.cnf", false, true, "Facts.cnf",
-     Content::New, Owner::Writer, false, "", "Facts.cnf\n"},
+     Content::New, Owner::Writer, Mode::Plain, "", "Facts.cnf\n"},
     {"NamedPipe", [](const fs::path& f) { return ::mkfifo((f / "Facts.cnf").c_str(), 0666) == 0; },
-     "Facts.cnf", false, false, "Facts.cnf", Content::NotARegularFile, Owner::Kept, true, "",
+     "Facts.cnf", false, false, "Facts.cnf", Content::NotARegularFile, Owner::Kept, Mode::Kept, "",
      "Facts.cnf\n"},
     {"DeviceNode",
      [](const fs::path& f) {
          return ::mknod((f / "Facts.cnf").c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0;
      },
-     "Facts.cnf", false, false, "Facts.cnf", Content::NotARegularFile, Owner::Kept, true, "",
+     "Facts.cnf", false, false, "Facts.cnf", Content::NotARegularFile, Owner::Kept, Mode::Kept, "",
      "Facts.cnf\n"},
     {"Folder", [](const fs::path& f) { return fs::create_directory(f / "Facts.cnf"); }, "Facts.cnf",
-     false, false, "Facts.cnf", Content::NotARegularFile, Owner::Kept, true, "", "Facts.cnf\n"},
+     false, false, "Facts.cnf", Content::NotARegularFile, Owner::Kept, Mode::Kept, "",
+     "Facts.cnf\n"},
     {"ReadOnlyFile",
      [](const fs::path& f) {
          fs::permissions(f, fs::perms::all);
@@ -90,7 +100,8 @@ const TargetCase kTargets[] = {
              fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
          return true;
      },
-     "Facts.cnf", true, false, "Facts.cnf", Content::Old, Owner::Kept, true, "", "Facts.cnf\n"},
+     "Facts.cnf", true, false, "Facts.cnf", Content::Old, Owner::Kept, Mode::Kept, "",
+     "Facts.cnf\n"},
     // The folder refuses new files, the file itself may be written.
     {"UnwritableFolder",
      [](const fs::path& f) {
@@ -98,7 +109,8 @@ const TargetCase kTargets[] = {
          Put(f / "Facts.cnf", k666);
          return true;
      },
-     "Facts.cnf", true, true, "Facts.cnf", Content::New, Owner::Kept, true, "", "Facts.cnf\n"},
+     "Facts.cnf", true, true, "Facts.cnf", Content::New, Owner::Kept, Mode::Kept, "",
+     "Facts.cnf\n"},
     // New files may be made, but another user's file may not be renamed over.
     {"StickyFolder",
      [](const fs::path& f) {
@@ -106,7 +118,8 @@ const TargetCase kTargets[] = {
          Put(f / "Facts.cnf", k666);
          return true;
      },
-     "Facts.cnf", true, true, "Facts.cnf", Content::New, Owner::Kept, true, "", "Facts.cnf\n"},
+     "Facts.cnf", true, true, "Facts.cnf", Content::New, Owner::Kept, Mode::Kept, "",
+     "Facts.cnf\n"},
     // A group folder: the file belongs to another member, who must still own it afterwards.
     {"ForeignOwnerInGroupFolder",
      [](const fs::path& f) {
@@ -115,14 +128,15 @@ const TargetCase kTargets[] = {
          fs::permissions(f, fs::perms::set_gid, fs::perm_options::add);
          return Owns(f, 0, kNoGroup) && Owns(f / "Facts.cnf", kOtherUser, kNoGroup);
      },
-     "Facts.cnf", true, true, "Facts.cnf", Content::New, Owner::Kept, true, "", "Facts.cnf\n"},
+     "Facts.cnf", true, true, "Facts.cnf", Content::New, Owner::Kept, Mode::Kept, "",
+     "Facts.cnf\n"},
     {"HardLink",
      [](const fs::path& f) {
          Put(f / "Facts.cnf", k640);
          fs::create_hard_link(f / "Facts.cnf", f / "other.cnf");
          return true;
      },
-     "Facts.cnf", false, true, "other.cnf", Content::New, Owner::Kept, true, "",
+     "Facts.cnf", false, true, "other.cnf", Content::New, Owner::Kept, Mode::Kept, "",
      "Facts.cnf\nother.cnf\n"},
     {"SymbolicLink",
      [](const fs::path& f) {
@@ -130,41 +144,52 @@ const TargetCase kTargets[] = {
          fs::create_symlink("real.cnf", f / "Facts.cnf");
          return true;
      },
-     "Facts.cnf", false, true, "real.cnf", Content::New, Owner::Kept, true, "Facts.cnf",
+     "Facts.cnf", false, true, "real.cnf", Content::New, Owner::Kept, Mode::Kept, "Facts.cnf",
      "Facts.cnf\nreal.cnf\n"},
     {"DanglingLink",
      [](const fs::path& f) {
          fs::create_symlink("real.cnf", f / "Facts.cnf");
          return true;
      },
-     "Facts.cnf", false, true, "real.cnf", Content::New, Owner::Writer, false, "Facts.cnf",
+     "Facts.cnf", false, true, "real.cnf", Content::New, Owner::Writer, Mode::Plain, "Facts.cnf",
      "Facts.cnf\nreal.cnf\n"},
     {"LinkIntoMissingFolder",
      [](const fs::path& f) {
          fs::create_symlink("missing/real.cnf", f / "Facts.cnf");
          return true;
      },
-     "Facts.cnf", false, false, "missing/real.cnf", Content::Missing, Owner::Unchecked, false,
-     "Facts.cnf", "Facts.cnf\n"},
+     "Facts.cnf", false, false, "missing/real.cnf", Content::Missing, Owner::Unchecked,
+     Mode::Unchecked, "Facts.cnf", "Facts.cnf\n"},
     {"LinkLoop",
      [](const fs::path& f) {
          fs::create_symlink("other.cnf", f / "Facts.cnf");
          fs::create_symlink("Facts.cnf", f / "other.cnf");
          return true;
      },
-     "Facts.cnf", false, false, "Facts.cnf", Content::NotARegularFile, Owner::Unchecked, false,
-     "Facts.cnf", "Facts.cnf\nother.cnf\n"},
+     "Facts.cnf", false, false, "Facts.cnf", Content::NotARegularFile, Owner::Unchecked,
+     Mode::Unchecked, "Facts.cnf", "Facts.cnf\nother.cnf\n"},
     {"DiskFull",
      [](const fs::path& f) {
-         fs::create_directory(f / "small");
-         if (::mount("tmpfs", (f / "small").c_str(), "tmpfs", 0, "size=64k") != 0) {
+         if (!MountSmall(f / "small")) {
              return false;
          }
          Put(f / "small/Facts.cnf", k640);
          return true;
      },
-     "small/Facts.cnf", false, false, "small/Facts.cnf", Content::Old, Owner::Kept, true, "",
+     "small/Facts.cnf", false, false, "small/Facts.cnf", Content::Old, Owner::Kept, Mode::Kept, "",
      "small\nsmall/Facts.cnf\n"},
+    // Written in place: the lack of room must show before the old content goes.
+    {"HardLinkOnFullDisk",
+     [](const fs::path& f) {
+         if (!MountSmall(f / "small")) {
+             return false;
+         }
+         Put(f / "small/Facts.cnf", k640);
+         fs::create_hard_link(f / "small/Facts.cnf", f / "small/other.cnf");
+         return true;
+     },
+     "small/Facts.cnf", false, false, "small/other.cnf", Content::Old, Owner::Kept, Mode::Kept, "",
+     "small\nsmall/Facts.cnf\nsmall/other.cnf\n"},
 };
 
 // Every entry under the folder, links not followed, sorted, one per line.
@@ -236,8 +261,12 @@ TEST_P(ReplaceFileTextTargetDeathTest, WritesOnlyWhatAPlainWriteWould) {
     } else if (target.owner == Owner::Writer) {
         EXPECT_EQ(after.st_uid, target.asNobody ? kNobody : ::geteuid());
     }
-    if (target.modeKept) {
+    if (target.mode == Mode::Kept) {
         EXPECT_EQ(after.st_mode, before.st_mode);
+    } else if (target.mode == Mode::Plain) {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        EXPECT_EQ(after.st_mode, S_IFREG | (0666 & ~mask));
     }
     if (*target.link != '\0') {
         EXPECT_TRUE(fs::is_symlink(folder_.Path() / target.link));

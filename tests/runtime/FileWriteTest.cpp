@@ -23,6 +23,20 @@ TEST(ReplaceFileTextTest, CreatesAndReplacesWithoutLeavingATemporary) {
     EXPECT_EQ(folder.Listing(), "Facts.cnf\n");
 }
 
+// A path typed without a folder names a file in the current folder, as a plain write takes it.
+TEST(ReplaceFileTextTest, WritesAPathWithoutAFolderInTheCurrentOne) {
+    TempFolder folder;
+    const fs::path original = fs::current_path();
+    fs::current_path(folder.Path());
+    const bool created = ReplaceFileText("Facts.cnf", "first\n");
+    const bool replaced = ReplaceFileText("Facts.cnf", "second\n");
+    fs::current_path(original);
+    EXPECT_TRUE(created);
+    EXPECT_TRUE(replaced);
+    EXPECT_EQ(ReadBytes(folder.File("Facts.cnf")), "second\n");
+    EXPECT_EQ(folder.Listing(), "Facts.cnf\n");
+}
+
 TEST(ReplaceFileTextTest, KeepsThePermissionsOfTheOldFile) {
     TempFolder folder;
     const std::string path = folder.Write("Facts.cnf", "old");
