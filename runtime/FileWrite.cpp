@@ -10,6 +10,7 @@
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
+#include <utility>
 
 namespace fs = std::filesystem;
 
@@ -38,11 +39,11 @@ std::optional<fs::path> FinalTarget(fs::path path) {
     return std::nullopt;
 }
 
-// Opens the file for writing without changing it, only when it is a regular one (created when
-// missing and create is set); its status goes to info.
+// Opens the file for writing without changing it, only when it is a regular one (created, and
+// only then, when create is set); its status goes to info.
 FileDescriptor OpenRegular(const fs::path& target, bool create, struct stat& info) {
     FileDescriptor file(
-        ::open(target.c_str(), kOpenForWrite | (create ? O_CREAT : 0), kNewFileMode));
+        ::open(target.c_str(), kOpenForWrite | (create ? O_CREAT | O_EXCL : 0), kNewFileMode));
     if (!file.IsOpen() || ::fstat(file.Get(), &info) != 0 || !S_ISREG(info.st_mode)) {
         return {};
     }
@@ -66,6 +67,20 @@ bool WriteInPlace(FileDescriptor file, const std::string& text, FileSync sync) {
     }
     return ::ftruncate(file.Get(), 0) == 0 && WriteAll(file.Get(), text) &&
            Sync(file.Get(), sync) && file.Close();
+}
+
+// Creates the missing file and writes it directly; a file that fails is removed again.
+bool CreateInPlace(const fs::path& target, const std::string& text, FileSync sync) {
+    struct stat info {};
+    FileDescriptor file = OpenRegular(target, true, info);
+    if (!file.IsOpen()) {
+        return false;
+    }
+    if (!WriteInPlace(std::move(file), text, sync)) {
+        ::unlink(target.c_str());
+        return false;
+    }
+    return true;
 }
 
 // Gives the new file the old one's owner, group and permissions; false when the process may
@@ -119,8 +134,8 @@ bool ReplaceFileText(const std::string& path, const std::string& text, FileSync 
         }
     }
     const auto inPlace = [&] {
-        return WriteInPlace(exists ? std::move(existing) : OpenRegular(*target, true, old), text,
-                            sync);
+        return exists ? WriteInPlace(std::move(existing), text, sync)
+                      : CreateInPlace(*target, text, sync);
     };
     if (exists && old.st_nlink > 1) {
         return inPlace();

@@ -1,5 +1,6 @@
 #pragma once
-// Whole-file writes that report failure and never leave a half-written file behind.
+// Whole-file writes that report failure and, where the folder allows, never leave a
+// half-written file behind.
 
 #include <string>
 
@@ -16,7 +17,9 @@ enum class FileSync { ToDisk, None };
 // a folder that refuses the new file or the rename. Only a regular file or a missing one is
 // written: a pipe, a device, a folder, a link loop or a link into a missing folder is not
 // touched, nor is a file the process may not write. Returns whether the file now holds the
-// text; nothing is left behind.
+// text. No temporary file is left behind, nor a new file that failed; a failed write in place
+// can leave the file cut short, as with a plain write, though a full disk is found first
+// where the file system can tell.
 bool ReplaceFileText(const std::string& path, const std::string& text,
                      FileSync sync = FileSync::ToDisk);
 
