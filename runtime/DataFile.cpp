@@ -1,12 +1,13 @@
 #include "runtime/DataFile.h"
 
+#include "runtime/FileRead.h"
 #include "runtime/FileWrite.h"
 #include "runtime/StringUtil.h"
 #include "runtime/Values.h"
 
 #include <algorithm>
 #include <array>
-#include <fstream>
+#include <sstream>
 #include <vector>
 
 namespace {
@@ -28,7 +29,7 @@ FactTable ReadDataRows(std::istream& in) {
     std::string line;
     while (ReadTextLine(in, line)) {
         std::vector<std::string> fields = Split(line, kFieldSeparator);
-        if (fields.size() < 2 || fields[0] != kFactTag) {
+        if (fields.front() != kFactTag) {
             continue;
         }
         FactRow row(fields.begin() + 1, fields.end());
@@ -42,15 +43,16 @@ FactTable ReadDataRows(std::istream& in) {
 }
 
 FactTable ReadDataFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    std::optional<std::string> content = ReadRegularFile(path);
+    if (!content) {
         return {};
     }
+    std::istringstream in(std::move(*content));
     return ReadDataRows(in);
 }
 
 std::size_t ScanExternalSources(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
+    std::istringstream in(ReadRegularFile(path).value_or(std::string()));
     std::size_t count = 0;
     std::string line;
     while (ReadTextLine(in, line)) {

@@ -10,14 +10,16 @@
 #include <string>
 
 // The facts of the "QvFact" lines, in line order: the fields after the tag, padded with empty
-// fields to four, then " from the Fact File". A tag line with no field after the tag gives no
-// row; one trailing "\r" per line is ignored.
+// fields to four, then " from the Fact File"; a bare tag line gives four empty fields and the
+// source, as "QvFact$$" does. One trailing "\r" per line is ignored.
 FactTable ReadDataRows(std::istream& in);
 
-// ReadDataRows of the file at the path; an empty table when it cannot be read.
+// ReadDataRows of the file at the path; an empty table when it is not a regular file or cannot
+// be read.
 FactTable ReadDataFile(const std::string& path);
 
-// Reads the file and counts its lines tagged for an external source. Nothing is changed.
+// Reads the file and counts its lines tagged for an external source; 0 when it is not a
+// regular file. Nothing is changed.
 std::size_t ScanExternalSources(const std::string& path);
 
 // The lines AppendDataFile writes: "QvFact$$" and the row's fields joined by "$$", then a line

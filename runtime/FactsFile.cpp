@@ -1,15 +1,16 @@
 #include "runtime/FactsFile.h"
 
 #include "runtime/FactTable.h"
+#include "runtime/FileRead.h"
 #include "runtime/FileWrite.h"
 #include "runtime/RuntimeState.h"
 #include "runtime/StringUtil.h"
 #include "runtime/Values.h"
 
 #include <algorithm>
-#include <fstream>
 #include <functional>
 #include <iterator>
+#include <sstream>
 #include <string_view>
 #include <unordered_set>
 #include <utility>
@@ -73,10 +74,11 @@ FactTable ReadFactRows(std::istream& in) {
 }
 
 FactTable ReadFactsFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    std::optional<std::string> content = ReadRegularFile(path);
+    if (!content) {
         return {};
     }
+    std::istringstream in(std::move(*content));
     return ReadFactRows(in);
 }
 

@@ -17,10 +17,11 @@ bool WriteTableFile(const std::string& path, const FactTable& rows);
 
 // The rows a facts file's lines give: every "$"-field of the line (empty ones included),
 // padded with empty fields to four, then " from the Fact File". Empty and blank lines give no
-// row; one trailing "\r" per line is ignored.
+// row; one trailing "\r" per line is ignored, and a last line of only "\x1A" ends the file.
 FactTable ReadFactRows(std::istream& in);
 
-// ReadFactRows of the file at the path; no rows when it cannot be read.
+// ReadFactRows of the file at the path; no rows when it is not a regular file or cannot be
+// read.
 FactTable ReadFactsFile(const std::string& path);
 
 // Removes from the table every row whose trimmed name [0] and trimmed cluster [3] equal those

@@ -1,120 +1,172 @@
 #include "runtime/FileWrite.h"
 
+#include "runtime/FileDescriptor.h"
+#include "runtime/TemporaryFile.h"
+
 #include <cerrno>
-#include <cstdio>
+#include <fcntl.h>
 #include <filesystem>
-#include <random>
+#include <optional>
+#include <sys/stat.h>
 #include <system_error>
+#include <unistd.h>
+#include <utility>
 
 namespace fs = std::filesystem;
 
 namespace {
 
-// Writes the whole text to an open stream and closes it; false when any step failed.
-bool WriteAndClose(std::FILE* file, const std::string& text) {
-    const bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
-    const bool flushed = std::fflush(file) == 0;
-    const bool closed = std::fclose(file) == 0;
-    return written && flushed && closed;
-}
+// As many links as the kernel follows in one path.
+constexpr int kMaxLinkHops = 40;
+constexpr mode_t kNewFileMode = 0666;
+// Opening a pipe or a device without a peer must not block; a terminal must not become ours.
+constexpr int kOpenForWrite = O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
 
-// The file the path finally names: a symbolic link is followed, so the link stays a link.
-fs::path FinalTarget(const fs::path& path) {
-    std::error_code ec;
-    if (fs::is_symlink(fs::symlink_status(path, ec))) {
-        fs::path target = fs::weakly_canonical(path, ec);
-        if (!ec) {
-            return target;
+// The path the chain of symbolic links at the path ends at, which may not exist yet; no value
+// for a loop or a link that cannot be read.
+std::optional<fs::path> FinalTarget(fs::path path) {
+    for (int hop = 0; hop < kMaxLinkHops; ++hop) {
+        std::error_code ec;
+        if (!fs::is_symlink(fs::symlink_status(path, ec))) {
+            return path;
         }
+        const fs::path next = fs::read_symlink(path, ec);
+        if (ec) {
+            return std::nullopt;
+        }
+        path = next.is_absolute() ? next : path.parent_path() / next;
     }
-    return path;
+    return std::nullopt;
 }
 
-// Whether the existing file could be opened for writing; opening to append changes nothing.
-bool CanOpenForWriting(const fs::path& target) {
-    std::FILE* file = std::fopen(target.c_str(), "ab");
-    if (file == nullptr) {
+// Opens the file for writing without changing it, only when it is a regular one (created, and
+// only then, when create is set); its status goes to info.
+FileDescriptor OpenRegular(const fs::path& target, bool create, struct stat& info) {
+    FileDescriptor file(
+        ::open(target.c_str(), kOpenForWrite | (create ? O_CREAT | O_EXCL : 0), kNewFileMode));
+    if (!file.IsOpen() || ::fstat(file.Get(), &info) != 0 || !S_ISREG(info.st_mode)) {
+        return {};
+    }
+    return file;
+}
+
+bool Sync(int fd, FileSync sync) {
+    return sync == FileSync::None || ::fsync(fd) == 0;
+}
+
+// Writes the text over the open file's content, as a plain truncating write does. Where the file
+// system can tell, a disk without room for the text is found before the old content goes.
+bool WriteInPlace(FileDescriptor file, const std::string& text, FileSync sync) {
+    if (!file.IsOpen()) {
         return false;
     }
-    std::fclose(file);
+    if (!text.empty() &&
+        ::fallocate(file.Get(), FALLOC_FL_KEEP_SIZE, 0, static_cast<off_t>(text.size())) != 0 &&
+        (errno == ENOSPC || errno == EDQUOT || errno == EFBIG)) {
+        return false;
+    }
+    return ::ftruncate(file.Get(), 0) == 0 && WriteAll(file.Get(), text) &&
+           Sync(file.Get(), sync) && file.Close();
+}
+
+// Creates the missing file and writes it directly; a file that fails is removed again.
+bool CreateInPlace(const fs::path& target, const std::string& text, FileSync sync) {
+    struct stat info {};
+    FileDescriptor file = OpenRegular(target, true, info);
+    if (!file.IsOpen()) {
+        return false;
+    }
+    if (!WriteInPlace(std::move(file), text, sync)) {
+        ::unlink(target.c_str());
+        return false;
+    }
     return true;
 }
 
-// Creates a new, empty temporary file in the target's folder and opens it for writing. Its
-// name does not grow from the target's, so a target whose name is as long as the file system
-// allows can still be replaced.
-std::FILE* CreateTemporary(const fs::path& target, fs::path& temporary) {
-    std::random_device seed;
-    std::mt19937 generator(seed());
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        temporary = target.parent_path() / (".tmp" + std::to_string(generator() % 1000000u));
-        errno = 0;
-        // "x": fail rather than reuse a file that exists already.
-        if (std::FILE* file = std::fopen(temporary.c_str(), "wbx")) {
-            return file;
-        }
-        if (errno != EEXIST) {
-            return nullptr;
-        }
+// Gives the new file the old one's owner, group and permissions; false when the process may
+// not. The permissions go on after the owner, which clears set-id bits.
+bool TakeOver(int fd, const struct stat& old) {
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) {
+        return false;
     }
-    return nullptr;
+    if ((info.st_uid != old.st_uid || info.st_gid != old.st_gid) &&
+        ::fchown(fd, old.st_uid, old.st_gid) != 0) {
+        return false;
+    }
+    return ::fchmod(fd, old.st_mode & 07777) == 0;
+}
+
+void SyncFolder(const fs::path& folder) {
+    FileDescriptor handle(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (handle.IsOpen()) {
+        // The rename is done; a file system that cannot flush folders has nothing to add.
+        ::fsync(handle.Get());
+    }
 }
 
 } // namespace
 
-bool ReplaceFileText(const std::string& path, const std::string& text) {
+bool ReplaceFileText(const std::string& path, const std::string& text, FileSync sync) {
     if (path.empty()) {
         return false;
     }
-    const fs::path target = FinalTarget(fs::path(path));
-    std::error_code ec;
-    const fs::file_status old = fs::status(target, ec);
-    const bool replacing = !ec && fs::is_regular_file(old);
-    // A file that cannot be opened for writing keeps its content, as it would with a direct
-    // write: renaming over it would defeat its write protection.
-    if (replacing && !CanOpenForWriting(target)) {
+    const std::optional<fs::path> target = FinalTarget(fs::path(path));
+    if (!target) {
         return false;
     }
-    fs::path temporary;
-    std::FILE* file = CreateTemporary(target, temporary);
-    if (file == nullptr) {
+    struct stat old {};
+    const bool exists = ::lstat(target->c_str(), &old) == 0;
+    if (!exists && errno != ENOENT) {
         return false;
     }
-    // The old file's permissions go on before the text does, so it is never more open.
-    bool ok = true;
-    if (replacing) {
-        fs::permissions(temporary, old.permissions(), fs::perm_options::replace, ec);
-        ok = !ec;
+    // Checked before any open: a pipe or a device is never opened at all.
+    if (exists && !S_ISREG(old.st_mode)) {
+        return false;
     }
-    if (ok) {
-        ok = WriteAndClose(file, text);
-    } else {
-        std::fclose(file);
+    // An existing file is opened for writing first, which changes nothing: one the process may
+    // not write keeps its content, rather than being replaced behind its protection.
+    FileDescriptor existing;
+    if (exists) {
+        existing = OpenRegular(*target, false, old);
+        if (!existing.IsOpen()) {
+            return false;
+        }
     }
-    if (ok) {
-        fs::rename(temporary, target, ec);
-        ok = !ec;
+    const auto inPlace = [&] {
+        return exists ? WriteInPlace(std::move(existing), text, sync)
+                      : CreateInPlace(*target, text, sync);
+    };
+    if (exists && old.st_nlink > 1) {
+        return inPlace();
     }
-    if (!ok) {
-        fs::remove(temporary, ec);
+    const fs::path folder = target->parent_path();
+    TemporaryFile temporary(folder);
+    if (!temporary.IsOpen() || (exists && !TakeOver(temporary.Get(), old))) {
+        return inPlace();
     }
-    return ok;
+    if (!WriteAll(temporary.Get(), text) || !Sync(temporary.Get(), sync)) {
+        return false;
+    }
+    switch (temporary.CloseAndRenameOver(*target)) {
+    case TemporaryFile::Outcome::CloseFailed:
+        return false;
+    case TemporaryFile::Outcome::Refused:
+        return inPlace();
+    case TemporaryFile::Outcome::Renamed:
+        break;
+    }
+    if (sync == FileSync::ToDisk) {
+        SyncFolder(folder.empty() ? fs::path(".") : folder);
+    }
+    return true;
 }
 
 bool AppendFileText(const std::string& path, const std::string& text) {
-    std::FILE* file = std::fopen(path.c_str(), "ab");
-    if (file == nullptr) {
+    struct stat info {};
+    FileDescriptor file(::open(path.c_str(), kOpenForWrite | O_APPEND | O_CREAT, kNewFileMode));
+    if (!file.IsOpen() || ::fstat(file.Get(), &info) != 0 || !S_ISREG(info.st_mode)) {
         return false;
     }
-    return WriteAndClose(file, text);
-}
-
-bool ReadTextLine(std::istream& in, std::string& line) {
-    if (!std::getline(in, line)) {
-        return false;
-    }
-    if (!line.empty() && line.back() == '\r') {
-        line.pop_back();
-    }
-    return true;
+    return WriteAll(file.Get(), text) && file.Close();
 }

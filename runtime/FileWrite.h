@@ -1,21 +1,28 @@
 #pragma once
-// Whole-file writes that report failure and never leave a half-written file behind, and the
-// line reader that every text-file reader shares.
+// Whole-file writes that report failure and, where the folder allows, never leave a
+// half-written file behind.
 
-#include <istream>
 #include <string>
 
-// Writes the text to a new file in the path's folder and renames it over the path, so a failed
-// or interrupted write leaves the old file as it was. An existing file keeps its permissions;
-// a symbolic link is followed and its target replaced; an existing file that cannot be opened
-// for writing is left as it is. Returns whether the file now holds the text; on failure nothing
-// is left behind.
-bool ReplaceFileText(const std::string& path, const std::string& text);
+// Whether a replacing write waits until its data is on the disk. Only measurements go without.
+enum class FileSync { ToDisk, None };
 
-// Appends the text to the file at the path, creating it when missing. Returns whether the
-// open, the write and the close all succeeded.
+// Replaces the content of the file at the path with the text. The text goes to a new file in
+// the same folder, flushed to the disk and renamed over the path (the folder flushed too), so
+// a failed, interrupted or cut-off write leaves the old content. The new file keeps the old
+// one's permissions, owner and group. Symbolic links are followed: the file they end at is
+// written, created when missing. The file is written in place instead (truncated and
+// rewritten, as a plain write would) where a replacement would change more than the content:
+// a file with several hard links, one whose owner the process cannot give a new file, one in
+// a folder that refuses the new file or the rename. Only a regular file or a missing one is
+// written: a pipe, a device, a folder, a link loop or a link into a missing folder is not
+// touched, nor is a file the process may not write. Returns whether the file now holds the
+// text. No temporary file is left behind, nor a new file that failed; a failed write in place
+// can leave the file cut short, as with a plain write, though a full disk is found first
+// where the file system can tell.
+bool ReplaceFileText(const std::string& path, const std::string& text,
+                     FileSync sync = FileSync::ToDisk);
+
+// Appends the text to the regular file at the path, creating it when missing. Returns whether
+// the open, the write and the close all succeeded.
 bool AppendFileText(const std::string& path, const std::string& text);
-
-// Reads one line like std::getline and strips one trailing "\r", so files made on Windows read
-// the same. A last line without a line end is still a line.
-bool ReadTextLine(std::istream& in, std::string& line);

@@ -16,6 +16,7 @@
 #include <gmock/gmock.h>
 
 #include <optional>
+#include <sys/stat.h>
 
 using namespace Qt::StringLiterals;
 
@@ -305,6 +306,24 @@ TEST_F(RunCommand, FailedWriteBackIsReportedAndTheRunGoesOn) {
     EXPECT_EQ(messages[0].owner, &dlg);
     EXPECT_EQ(ResultWindows().size(), 1u);
     EXPECT_EQ(hooks.back(), "OnRunFinished");
+}
+
+// Named pipes without a writer would block a plain open for good: as the data file and as
+// the facts file they read as missing files, and the facts are not written into the pipe.
+TEST_F(RunCommand, NamedPipesAreNeitherReadNorWritten) {
+    ASSERT_EQ(::mkfifo(Path("Kelvaroth.dat").c_str(), 0666), 0);
+    ASSERT_EQ(::mkfifo(Path("mine.cnf").c_str(), 0666), 0);
+    AnswerSafe();
+    UseFactFile(QString::fromStdString(Path("mine.cnf")));
+    dlg.Run();
+
+    EXPECT_EQ(asker.AskedNames(), kAllQuestions);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].text,
+              u"The facts could not be written to "_s + QString::fromStdString(Path("mine.cnf")));
+    EXPECT_TRUE(std::filesystem::is_fifo(Path("mine.cnf")));
+    EXPECT_TRUE(std::filesystem::is_fifo(Path("Kelvaroth.dat")));
+    EXPECT_EQ(ResultWindows().size(), 1u);
 }
 
 struct ChooserCase {

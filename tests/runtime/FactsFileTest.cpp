@@ -62,6 +62,11 @@ TEST_F(FactsFileTest, ReadFactRowsOfAwkwardLines) {
          {{"KRKInLine", "TRUE", "100", "EndGame", " from the User", kSrc}}},
         {"a$b$c$d$e$f\n", {{"a", "b", "c", "d", "e", "f", kSrc}}},
         {" a $ b $c$d \r\r\n", {{" a ", " b ", "c", "d \r", kSrc}}},
+        // A last line that is only Ctrl-Z ends the file; anywhere else it is a field.
+        {"a$b$c$d\r\n\x1A", {{"a", "b", "c", "d", kSrc}}},
+        {"a$b$c$d\n\x1A\r\n", {{"a", "b", "c", "d", kSrc}}},
+        {"\x1A\na$b$c$d\n", {{"\x1A", "", "", "", kSrc}, {"a", "b", "c", "d", kSrc}}},
+        {"a$b$c$d\x1A", {{"a", "b", "c", "d\x1A", kSrc}}},
         {"", {}},
     };
     for (const auto& [text, rows] : cases) {

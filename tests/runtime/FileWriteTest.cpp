@@ -6,7 +6,6 @@
 
 #include <csignal>
 #include <cstdlib>
-#include <sstream>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -21,6 +20,20 @@ TEST(ReplaceFileTextTest, CreatesAndReplacesWithoutLeavingATemporary) {
     EXPECT_EQ(ReadBytes(path), "first\n");
     ASSERT_TRUE(ReplaceFileText(path, ""));
     EXPECT_EQ(ReadBytes(path), "");
+    EXPECT_EQ(folder.Listing(), "Facts.cnf\n");
+}
+
+// A path typed without a folder names a file in the current folder, as a plain write takes it.
+TEST(ReplaceFileTextTest, WritesAPathWithoutAFolderInTheCurrentOne) {
+    TempFolder folder;
+    const fs::path original = fs::current_path();
+    fs::current_path(folder.Path());
+    const bool created = ReplaceFileText("Facts.cnf", "first\n");
+    const bool replaced = ReplaceFileText("Facts.cnf", "second\n");
+    fs::current_path(original);
+    EXPECT_TRUE(created);
+    EXPECT_TRUE(replaced);
+    EXPECT_EQ(ReadBytes(folder.File("Facts.cnf")), "second\n");
     EXPECT_EQ(folder.Listing(), "Facts.cnf\n");
 }
 
@@ -109,6 +122,29 @@ TEST(ReplaceFileTextTest, FailedWriteKeepsTheOldFile) {
     EXPECT_EQ(folder.Listing(), "Facts.cnf\n");
 }
 
+// Writes far past a small file-size limit with SIGXFSZ at its default, so the kernel itself
+// ends the process during the write of the new content.
+[[noreturn]] void WriteUntilKilled(const std::string& path) {
+    const rlimit noCore{0, 0};
+    rlimit small{};
+    getrlimit(RLIMIT_FSIZE, &small);
+    small.rlim_cur = 64 * 1024;
+    setrlimit(RLIMIT_CORE, &noCore);
+    setrlimit(RLIMIT_FSIZE, &small);
+    std::signal(SIGXFSZ, SIG_DFL);
+    ReplaceFileText(path, std::string(1024 * 1024, 'x'));
+    std::_Exit(0);
+}
+
+// A writer killed midway leaves the old file and nothing else.
+TEST(ReplaceFileTextDeathTest, KilledMidwayLeavesNothingBehind) {
+    TempFolder folder;
+    const std::string path = folder.Write("Facts.cnf", "old\n");
+    EXPECT_EXIT(WriteUntilKilled(path), ::testing::KilledBySignal(SIGXFSZ), "");
+    EXPECT_EQ(ReadBytes(path), "old\n");
+    EXPECT_EQ(folder.Listing(), "Facts.cnf\n");
+}
+
 TEST(AppendFileTextTest, AppendsAndCreates) {
     TempFolder folder;
     const std::string path = folder.File("Kelvaroth.dat");
@@ -116,16 +152,6 @@ TEST(AppendFileTextTest, AppendsAndCreates) {
     ASSERT_TRUE(AppendFileText(path, "b"));
     EXPECT_EQ(ReadBytes(path), "a\nb");
     EXPECT_FALSE(AppendFileText(folder.File("missing/Kelvaroth.dat"), "a\n"));
-}
-
-TEST(ReadTextLineTest, StripsOneCarriageReturnPerLine) {
-    std::istringstream in("a\r\nb\r\r\n\r\n\nlast");
-    std::vector<std::string> lines;
-    std::string line;
-    while (ReadTextLine(in, line)) {
-        lines.push_back(line);
-    }
-    EXPECT_EQ(lines, (std::vector<std::string>{"a", "b\r", "", "", "last"}));
 }
 
 } // namespace

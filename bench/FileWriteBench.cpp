@@ -1,0 +1,66 @@
+// What durable facts-file writes cost: the safe writer with and without flushing to the disk,
+// against the floor of a bare program doing temporary file, flush and rename itself.
+
+#include "runtime/FileWrite.h"
+#include "support/TempFolder.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <fcntl.h>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+// About what a consultation writes to Facts.cnf: eight facts.
+std::string FactsText() {
+    std::string text;
+    for (int i = 0; i < 8; ++i) {
+        text += "Attribute" + std::to_string(i) + "$" + std::to_string(i % 3 + 1) +
+                " $100.000000$EndGame\n";
+    }
+    return text;
+}
+
+void BM_ReplaceFileText(benchmark::State& state, FileSync sync) {
+    TempFolder folder;
+    const std::string path = folder.File("Facts.cnf");
+    const std::string text = FactsText();
+    for (auto _ : state) {
+        if (!ReplaceFileText(path, text, sync)) {
+            state.SkipWithError("write failed");
+            break;
+        }
+    }
+}
+BENCHMARK_CAPTURE(BM_ReplaceFileText, flushed, FileSync::ToDisk)
+    ->Unit(benchmark::kMicrosecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(BM_ReplaceFileText, unflushed, FileSync::None)
+    ->Unit(benchmark::kMicrosecond)
+    ->UseRealTime();
+
+// The least a durable replacement takes: a named temporary file, its flush and the rename.
+void BM_BareTemporaryFlushRename(benchmark::State& state) {
+    TempFolder folder;
+    const std::string path = folder.File("Facts.cnf");
+    const std::string temporary = folder.File(".tmp");
+    const std::string text = FactsText();
+    for (auto _ : state) {
+        const int fd = ::open(temporary.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0666);
+        const bool ok =
+            fd >= 0 && ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size()) &&
+            ::fsync(fd) == 0;
+        if (fd >= 0) {
+            ::close(fd);
+        }
+        if (!ok || std::rename(temporary.c_str(), path.c_str()) != 0) {
+            state.SkipWithError("write failed");
+            break;
+        }
+    }
+}
+BENCHMARK(BM_BareTemporaryFlushRename)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+} // namespace

@@ -1,0 +1,17 @@
+#pragma once
+// Reading the program's text files: only regular files, never blocking, and the line reader
+// that every text-file reader shares.
+
+#include <istream>
+#include <optional>
+#include <string>
+
+// The whole content of the file at the path when it is a regular file (through symbolic
+// links). Anything else (missing, a folder, a named pipe, a device) cannot be opened and
+// gives no value at once, without being opened when the check can tell beforehand.
+std::optional<std::string> ReadRegularFile(const std::string& path);
+
+// Reads one line like std::getline and strips one trailing "\r", so files made on Windows read
+// the same. A last line without a line end is still a line; a last line that is only "\x1A"
+// (the end-of-file mark old Windows editors leave) ends the text instead.
+bool ReadTextLine(std::istream& in, std::string& line);
