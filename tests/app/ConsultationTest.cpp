@@ -5,6 +5,7 @@
 #include "dialogs/DialogRunners.h"
 #include "resources/ConsultationTemplate.h"
 #include "runtime/RuntimeState.h"
+#include "support/CaseNames.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -144,6 +145,6 @@ INSTANTIATE_TEST_SUITE_P(
                       QApplication::sendEvent(w.Control(kSolutionLines), &escape);
                   }},
         CloseCase{"CloseBox", [](CConsultation& w) { w.close(); }}),
-    [](const auto& testInfo) { return std::string(testInfo.param.name); });
+    CaseNameField{});
 
 } // namespace

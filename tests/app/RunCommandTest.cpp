@@ -7,6 +7,7 @@
 #include "platform/FileChooser.h"
 #include "resources/ConsultationTemplate.h"
 #include "resources/MainWindowTemplate.h"
+#include "support/CaseNames.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -341,6 +342,6 @@ INSTANTIATE_TEST_SUITE_P(Results, FactFileChooser,
                          ::testing::Values(ChooserCase{"Chosen", QString(u"/elsewhere/new.cnf"_s),
                                                        u"/elsewhere/new.cnf"_s},
                                            ChooserCase{"Cancelled", std::nullopt, u"typed.cnf"_s}),
-                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
+                         CaseNameField{});
 
 } // namespace

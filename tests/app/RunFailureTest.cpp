@@ -6,13 +6,17 @@
 #include "app/RunFailure.h"
 #include "resources/MainWindowTemplate.h"
 #include "runtime/Errors.h"
+#include "support/CaseNames.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
 
+#include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <iostream>
 #include <new>
+#include <system_error>
 
 namespace {
 
@@ -108,8 +112,7 @@ TEST_P(RunFailure, InFileModeReplacesTheErrorLogInstead) {
     EXPECT_EQ(ReadFile(Path("ErrorLog.txt")), c.logged == "-" ? "an earlier failure\n" : c.logged);
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, RunFailure, ::testing::ValuesIn(kFailures),
-                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
+INSTANTIATE_TEST_SUITE_P(Kinds, RunFailure, ::testing::ValuesIn(kFailures), CaseNameField{});
 
 using ErrorReport = RunFixture;
 
@@ -171,15 +174,33 @@ extern "C" const char* __lsan_default_suppressions() {
 
 namespace {
 
-// The real process end, in a child process of this test executable.
-using RunFailureProcess = RunFixture;
+// The working folder of the child process. The child ends by std::exit or std::_Exit, which
+// skip the fixture's destructor, so the folder is removed on the way out instead.
+std::filesystem::path& ChildFolder() {
+    static std::filesystem::path folder;
+    return folder;
+}
 
-// A box where none is expected ends the child with status 98.
-void RunFailingChild(std::function<void()> raise, bool boxExpected) {
+void RemoveChildFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(ChildFolder(), ignored);
+}
+
+// The real process end, in a child process of this test executable.
+class RunFailureProcess : public RunFixture {
+protected:
+    // A box where none is expected ends the child with status 98.
+    void RunFailingChild(std::function<void()> raise, bool boxExpected);
+};
+
+void RunFailureProcess::RunFailingChild(std::function<void()> raise, bool boxExpected) {
+    ChildFolder() = folder.path().toStdString();
+    std::atexit(RemoveChildFolder);
     SetProcessEndForTest({});
     SetMessageBoxHandlerForTest([boxExpected](const MessageBoxRequest& request) {
         std::cerr << "box: " << request.text.toStdString() << std::endl;
         if (!boxExpected) {
+            RemoveChildFolder();
             std::_Exit(98);
         }
         return IDOK;

@@ -3,6 +3,7 @@
 #include "app/SolutionLines.h"
 
 #include "runtime/HookObserver.h"
+#include "support/CaseNames.h"
 
 #include <gtest/gtest.h>
 
@@ -155,7 +156,7 @@ INSTANTIATE_TEST_SUITE_P(
                    true,
                    0},
         FormatCase{"NoGoals", {}, {}, "previous", false, 0}),
-    [](const auto& testInfo) { return std::string(testInfo.param.name); });
+    CaseNameField{});
 
 TEST_F(FormatSolutionLinesTest, HookOfAGoalWithoutValueSeesItsHeaderAsStatus) {
     std::vector<std::string> lines;
