@@ -6,6 +6,7 @@
 #include "resources/ConsultationTemplate.h"
 #include "runtime/RuntimeState.h"
 #include "support/CaseNames.h"
+#include "support/SeamGuards.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -39,19 +40,11 @@ protected:
     void SetUp() override {
         ResetRuntimeState();
         CConsultation::ResetStorage();
-        SetFactEditorRunner([this](const FactEditorRun& run) {
-            editorRuns.push_back(run);
-            return run.facts;
-        });
-        SetExplanationViewerRunner(
-            [this](const ExplanationRun& run) { viewerRuns.push_back(run); });
     }
     void TearDown() override {
         for (QPointer<CConsultation>& window : windows) {
             delete window.data();
         }
-        SetFactEditorRunner({});
-        SetExplanationViewerRunner({});
         CConsultation::ResetStorage();
         ResetRuntimeState();
     }
@@ -72,6 +65,12 @@ protected:
     std::vector<QPointer<CConsultation>> windows;
     std::vector<FactEditorRun> editorRuns;
     std::vector<ExplanationRun> viewerRuns;
+    ScopedFactEditor editor{[this](const FactEditorRun& run) {
+        editorRuns.push_back(run);
+        return run.facts;
+    }};
+    ScopedExplanationViewer viewer{
+        [this](const ExplanationRun& run) { viewerRuns.push_back(run); }};
 };
 
 TEST_F(ConsultationWindow, ListsTheLinesInOrderAndTheNamesSorted) {

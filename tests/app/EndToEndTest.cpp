@@ -125,11 +125,13 @@ private:
 using EndToEnd = RunFixture;
 
 TEST_F(EndToEnd, AnswersTheQuestionsThenRunsAgainFromTheFactsFile) {
-    SetQuestionAsker(nullptr);
-    SetHookObserver({});
-    SetClockForTest({}, {});
-    SetProcessEndForTest({});
-    SetMessageBoxHandlerForTest([](const MessageBoxRequest& request) {
+    // The real seams, but for the message box.
+    questions.Replace(nullptr);
+    hookObserver.Replace({});
+    currentTime.Replace({});
+    tickCount.Replace({});
+    processEnd.Replace({});
+    messageBox.Replace([](const MessageBoxRequest& request) {
         ADD_FAILURE() << "unexpected message: " << request.text.toStdString();
         return IDOK;
     });

@@ -309,7 +309,7 @@ TEST_F(QuestionDialogTest, EnterInTheValueEditPressesOk) {
 // The real message box of a refusal belongs to the dialog and is modal, so the dialog takes
 // no second OK while it is open.
 TEST_F(QuestionDialogTest, RefusalBoxIsOwnedByTheDialogAndModal) {
-    SetMessageBoxHandlerForTest({});
+    messageBox.Replace({}); // the real box
     auto dlg = Open(kInteger);
     QWidget* owner = nullptr;
     bool modal = false;

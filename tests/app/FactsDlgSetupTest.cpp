@@ -230,7 +230,7 @@ TEST_F(QuestionDialogTest, DisplayFlagsHideTheirButtons) {
 
 TEST_F(QuestionDialogTest, HelpButtonShowsForAnyHelpFileAndOpensIt) {
     std::vector<QString> opened;
-    SetHelpOpenerForTest([&](const QString& path) {
+    ScopedHelpOpener opener([&](const QString& path) {
         opened.push_back(path);
         return false; // a failure is not reported
     });

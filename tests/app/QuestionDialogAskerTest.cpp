@@ -66,7 +66,7 @@ TEST_F(QuestionDialogTest, AskerFillsTheDialogAndReturnsTheAnswer) {
 
 TEST_F(QuestionDialogTest, AskerReturnsTheEditedFactsOfACancelledQuestion) {
     const FactTable edited{{"King2Knight", "2", "100", "EndGame", " from the User"}};
-    SetFactEditorRunner([&](const FactEditorRun&) {
+    ScopedFactEditor editor([&](const FactEditorRun&) {
         g_bFactsEdited = true;
         return edited;
     });
@@ -79,6 +79,7 @@ TEST_F(QuestionDialogTest, AskerReturnsTheEditedFactsOfACancelledQuestion) {
 }
 
 TEST_F(QuestionDialogTest, AskingPassAsksThroughTheInstalledDialog) {
+    ScopedQuestionAsker removed(nullptr); // at the end, what the next line installs
     InstallQuestionDialogAsker();
     ASSERT_NE(dynamic_cast<QuestionDialogAsker*>(GetQuestionAsker()), nullptr);
     CVariable variable;
@@ -95,7 +96,6 @@ TEST_F(QuestionDialogTest, AskingPassAsksThroughTheInstalledDialog) {
     EXPECT_EQ(variable.GetValues(), std::vector<std::string>{"TRUE CNF 100"});
     ASSERT_EQ(g_facts.size(), 1u);
     EXPECT_EQ(g_facts[0][1], "TRUE ");
-    SetQuestionAsker(nullptr);
 }
 
 } // namespace

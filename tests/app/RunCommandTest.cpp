@@ -40,9 +40,6 @@ protected:
     }
     void TearDown() override {
         dlg.EndDialog(IDCANCEL);
-        SetFactEditorRunner({});
-        SetExplanationViewerRunner({});
-        SetFileChooserForTest({});
         RunFixture::TearDown();
     }
 
@@ -85,11 +82,11 @@ TEST_F(RunCommand, WithoutFactFileAsksEveryQuestionAndOpensTheResultWindow) {
     // The window's buttons open the editor and the viewer on the files of the working folder.
     std::optional<FactEditorRun> editor;
     std::optional<ExplanationRun> viewer;
-    SetFactEditorRunner([&](const FactEditorRun& run) {
+    ScopedFactEditor editorSeam([&](const FactEditorRun& run) {
         editor = run;
         return run.facts;
     });
-    SetExplanationViewerRunner([&](const ExplanationRun& run) { viewer = run; });
+    ScopedExplanationViewer viewerSeam([&](const ExplanationRun& run) { viewer = run; });
     windows[0]->ControlAs<QPushButton>(consultation::kViewFacts)->click();
     windows[0]->ControlAs<QPushButton>(consultation::kExplanation)->click();
     ASSERT_TRUE(editor && viewer);
@@ -137,7 +134,7 @@ TEST_F(RunCommand, FactFileReplacesDataFileRowsAndIsWrittenBack) {
                                                "OnSolutionFound", "OnRunFinished"}));
 
     std::optional<FactEditorRun> editor;
-    SetFactEditorRunner([&](const FactEditorRun& run) {
+    ScopedFactEditor editorSeam([&](const FactEditorRun& run) {
         editor = run;
         return run.facts;
     });
@@ -219,7 +216,7 @@ TEST_F(RunCommand, GoalWithoutValueShowsNoRulesAndOpensNoWindow) {
     // Code in the end hook takes the stop back, so the stopped consultation's goal, which has
     // no value, is formatted.
     asker.Cancel("King2Knight");
-    SetHookObserver([this](const char* hook) {
+    hookObserver.Replace([this](const char* hook) {
         hooks.emplace_back(hook);
         if (hooks.back() == "OnConsultationEnd") {
             g_bStopRun = false;
@@ -242,7 +239,7 @@ TEST_F(RunCommand, SolutionHookComesBeforeTheEndTimeAndTheWindow) {
     ShowStatus(u"earlier"_s);
     g_tEnd = 5;
     bool sawHook = false;
-    SetHookObserver([&](const char* hook) {
+    hookObserver.Replace([&](const char* hook) {
         hooks.emplace_back(hook);
         if (hooks.back() == "OnSolutionFound") {
             sawHook = true;
@@ -322,7 +319,7 @@ class FactFileChooser : public RunCommand, public ::testing::WithParamInterface<
 
 TEST_P(FactFileChooser, OffersFactFilesAndFillsThePathField) {
     std::optional<FileChooserRequest> request;
-    SetFileChooserForTest([&](const FileChooserRequest& r) {
+    ScopedFileChooser chooser([&](const FileChooserRequest& r) {
         request = r;
         return GetParam().chosen;
     });

@@ -54,7 +54,7 @@ protected:
         dlg.show();
         hooks.clear();
         // The failure comes from the first hook of the run, before any question.
-        SetHookObserver([this](const char* hook) {
+        hookObserver.Replace([this](const char* hook) {
             hooks.emplace_back(hook);
             if (hooks.back() == "OnConsultationStart") {
                 GetParam().raise();
@@ -128,7 +128,7 @@ TEST_F(ErrorReport, FailureAfterTheSolutionOpensNoWindow) {
     AnswerSafe();
     RunnableDlg dlg;
     dlg.show();
-    SetHookObserver([this](const char* hook) {
+    hookObserver.Replace([this](const char* hook) {
         hooks.emplace_back(hook);
         if (hooks.back() == "OnSolutionFound") {
             throw 1;
@@ -150,7 +150,7 @@ TEST_F(ErrorReport, FailureInsideAPassLeavesTheNamedFactsFileAsItWas) {
     dlg.ControlAs<QLineEdit>(mainwindow::kFactFile)
         ->setText(QString::fromStdString(Path("mine.cnf")));
     // With a facts file the engine's facts-only pass calls the start hook itself.
-    SetHookObserver([this](const char* hook) {
+    hookObserver.Replace([this](const char* hook) {
         hooks.emplace_back(hook);
         if (hooks.back() == "OnConsultationStart") {
             throw TextError("Operator == datatype mismatch");
@@ -196,8 +196,8 @@ protected:
 void RunFailureProcess::RunFailingChild(std::function<void()> raise, bool boxExpected) {
     ChildFolder() = folder.path().toStdString();
     std::atexit(RemoveChildFolder);
-    SetProcessEndForTest({});
-    SetMessageBoxHandlerForTest([boxExpected](const MessageBoxRequest& request) {
+    processEnd.Replace({});
+    messageBox.Replace([boxExpected](const MessageBoxRequest& request) {
         std::cerr << "box: " << request.text.toStdString() << std::endl;
         if (!boxExpected) {
             RemoveChildFolder();
@@ -205,7 +205,7 @@ void RunFailureProcess::RunFailingChild(std::function<void()> raise, bool boxExp
         }
         return IDOK;
     });
-    SetHookObserver([raise](const char* hook) {
+    hookObserver.Replace([raise](const char* hook) {
         if (std::string(hook) == "OnConsultationStart") {
             raise();
         }
