@@ -42,6 +42,39 @@ QuestionRequest IntegerRequest() {
     return request;
 }
 
+TEST_F(QuestionDialogTest, RequestFillsTheInputsAndReplyCarriesTheAnswerOnlyAfterOk) {
+    QuestionRequest request = IntegerRequest();
+    request.type = 1;
+    request.multiValued = true;
+    request.pictureFile = "board.png";
+    request.helpFile = "help.html";
+    CFactsDlg dlg;
+    dlg.SetRequest(request);
+    EXPECT_EQ(dlg.m_strName, u"King2Knight"_s);
+    EXPECT_EQ(dlg.m_nType, 1);
+    EXPECT_TRUE(dlg.m_bMultiValued);
+    EXPECT_EQ(dlg.m_arrValues, (QStringList{u"<= 1"_s, u"> 2"_s}));
+    EXPECT_EQ(dlg.m_strPictureFile, u"board.png"_s);
+    EXPECT_EQ(dlg.m_strHelpFile, u"help.html"_s);
+    EXPECT_EQ(CFactsDlg::GetFacts(), request.facts);
+
+    dlg.m_strValue = u"Safe CNF 80"_s;
+    dlg.m_strCnf = u"80"_s;
+    CFactsDlg::SetFacts({{"Edited", "1", "100"}});
+    const QuestionReply ok = dlg.Reply(IDOK);
+    EXPECT_EQ(ok.result, IDOK);
+    EXPECT_EQ(ok.answer, "Safe CNF 80");
+    EXPECT_EQ(ok.cnf, "80");
+    EXPECT_EQ(ok.facts, (FactTable{{"Edited", "1", "100"}}));
+    for (const int other : {IDCANCEL, -1}) {
+        const QuestionReply reply = dlg.Reply(other);
+        EXPECT_EQ(reply.result, other);
+        EXPECT_EQ(reply.answer, "");
+        EXPECT_EQ(reply.cnf, "");
+        EXPECT_EQ(reply.facts, (FactTable{{"Edited", "1", "100"}}));
+    }
+}
+
 TEST_F(QuestionDialogTest, AskerFillsTheDialogAndReturnsTheAnswer) {
     const QuestionRequest request = IntegerRequest();
     WhenQuestionOpens([&](CFactsDlg& dlg) {
