@@ -1,7 +1,8 @@
 #pragma once
 // Scoped guards for the global seams: each installs a fake for its lifetime and restores the
 // default when it goes, however the test ends. As members of a fixture they restore after
-// TearDown; a guard declared later in a test replaces the fixture's fake for the rest of it.
+// TearDown, and a test swaps the fixture's fake with Replace: a second guard of the same seam
+// would restore the default, not the fixture's fake, when it goes.
 //
 // The guards of the Qt layers (platform/ and what builds on it) are there for test targets
 // that see Qt; the runtime and knowledge tests get the runtime's guards only.
