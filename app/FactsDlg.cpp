@@ -1,6 +1,5 @@
 #include "app/FactsDlg.h"
 
-#include "app/FactsDlgStorage.h"
 #include "app/ValueChecks.h"
 #include "dialogs/DialogRunners.h"
 #include "platform/DataExchange.h"
@@ -18,35 +17,29 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include <string>
 #include <utility>
+#include <vector>
 
 using namespace question;
 
 namespace {
-QString g_strMinDate;
-QString g_strMaxDate;
-FactTable g_factsDlgFacts;
-ExplanationList g_factsDlgExplanation;
-ConditionCatalog g_factsDlgCatalog;
+
+QStringList ToQStringList(const std::vector<std::string>& texts) {
+    QStringList list;
+    list.reserve(static_cast<qsizetype>(texts.size()));
+    for (const std::string& text : texts) {
+        list.append(QString::fromStdString(text));
+    }
+    return list;
+}
+
 } // namespace
 
-namespace factsdlg {
-QString& MinDate() {
-    return g_strMinDate;
+CFactsDlg::SharedStorage& CFactsDlg::Shared() {
+    static SharedStorage storage;
+    return storage;
 }
-QString& MaxDate() {
-    return g_strMaxDate;
-}
-FactTable& Facts() {
-    return g_factsDlgFacts;
-}
-ExplanationList& Explanation() {
-    return g_factsDlgExplanation;
-}
-ConditionCatalog& Catalog() {
-    return g_factsDlgCatalog;
-}
-} // namespace factsdlg
 
 CFactsDlg::CFactsDlg(QWidget* parent) : Dialog(QuestionTemplate(), parent) {
     ConnectClicked(kViewFacts, &CFactsDlg::OnViewFacts);
@@ -73,36 +66,63 @@ CFactsDlg::CFactsDlg(QWidget* parent) : Dialog(QuestionTemplate(), parent) {
 
 CFactsDlg::~CFactsDlg() = default;
 
+void CFactsDlg::SetRequest(const QuestionRequest& request) {
+    m_strName = QString::fromStdString(request.name);
+    m_strQuestion = QString::fromStdString(request.question);
+    m_nType = request.type;
+    m_bMultiValued = request.multiValued;
+    if (request.type == kTypeString || request.type == kTypeBoolean) {
+        m_arrValues = ToQStringList(request.offeredValues);
+    }
+    m_dMin = request.min;
+    m_dMax = request.max;
+    SetFacts(request.facts);
+    SetExplanationLines(request.explanation);
+    SetConditionCatalog(request.catalog);
+    m_strPictureFile = QString::fromStdString(request.pictureFile);
+    m_strHelpFile = QString::fromStdString(request.helpFile);
+}
+
+QuestionReply CFactsDlg::Reply(int result) const {
+    QuestionReply reply;
+    reply.result = result;
+    reply.facts = GetFacts();
+    if (result == IDOK) {
+        QString answer;
+        QString cnf;
+        GetAnswer(answer, cnf);
+        reply.answer = answer.toStdString();
+        reply.cnf = cnf.toStdString();
+    }
+    return reply;
+}
+
 void CFactsDlg::SetFacts(FactTable facts) {
-    g_factsDlgFacts = std::move(facts);
+    Shared().facts = std::move(facts);
 }
 
 FactTable CFactsDlg::GetFacts() {
-    return g_factsDlgFacts;
+    return Shared().facts;
 }
 
 void CFactsDlg::SetExplanationLines(ExplanationList lines) {
-    g_factsDlgExplanation = std::move(lines);
+    Shared().explanation = std::move(lines);
 }
 
 void CFactsDlg::SetConditionCatalog(ConditionCatalog catalog) {
-    g_factsDlgCatalog = std::move(catalog);
+    Shared().catalog = std::move(catalog);
 }
 
 QString CFactsDlg::MinDateText() {
-    return g_strMinDate;
+    return Shared().minDate;
 }
 
 QString CFactsDlg::MaxDateText() {
-    return g_strMaxDate;
+    return Shared().maxDate;
 }
 
 void CFactsDlg::ResetStorage() {
-    g_strMinDate.clear();
-    g_strMaxDate.clear();
-    g_factsDlgFacts.clear();
-    g_factsDlgExplanation.clear();
-    g_factsDlgCatalog.clear();
+    Shared() = SharedStorage{};
 }
 
 void CFactsDlg::GetAnswer(QString& answer, QString& cnf) const {
@@ -158,9 +178,9 @@ void CFactsDlg::OnCancel() {
 void CFactsDlg::OnViewFacts() {
     FactEditorRun run;
     run.inMemory = true;
-    run.facts = g_factsDlgFacts;
-    run.catalog = g_factsDlgCatalog;
-    g_factsDlgFacts = RunFactEditor(run);
+    run.facts = Shared().facts;
+    run.catalog = Shared().catalog;
+    Shared().facts = RunFactEditor(run);
     if (g_bFactsEdited) {
         OnCancel();
     }
@@ -169,7 +189,7 @@ void CFactsDlg::OnViewFacts() {
 void CFactsDlg::OnExplanation() {
     ExplanationRun run;
     run.inMemory = true;
-    run.lines = g_factsDlgExplanation;
+    run.lines = Shared().explanation;
     RunExplanationViewer(run);
 }
 

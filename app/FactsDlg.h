@@ -1,14 +1,14 @@
 #pragma once
 // The question dialog: asks the user for the value of one attribute and the CNF of the answer,
-// on template 130. The opener sets the input members and calls the three storage setters,
-// runs DoModal and then reads GetFacts and, after IDOK, GetAnswer.
+// on template 130. The opener fills it with SetRequest, runs DoModal and hands Reply back.
 //
 // DoModal returns IDOK when OK accepted an answer, IDCANCEL after Abort, Esc, the close box,
-// or "View Facts" that left g_bFactsEdited set. The facts, the explanation lines and the
-// condition catalogue live in storage shared by every instance: a setter replaces its object
-// whole, and the storage keeps it after the dialog has closed.
+// or "View Facts" that left g_bFactsEdited set. The facts, the explanation lines, the
+// condition catalogue and the last date bounds live in storage shared by every instance: a
+// setter replaces its object whole, and the storage keeps it after the dialog has closed.
 
 #include "platform/Dialog.h"
+#include "runtime/QuestionInterface.h"
 #include "runtime/Tables.h"
 
 #include <QImage>
@@ -33,6 +33,14 @@ public:
     explicit CFactsDlg(QWidget* parent = nullptr);
     ~CFactsDlg() override;
 
+    // Sets the input members and the shared facts, explanation lines and catalogue from the
+    // question. Only string and boolean attributes take the offered values.
+    void SetRequest(const QuestionRequest& request);
+    // The reply to the question after DoModal returned `result`: the shared facts, and after
+    // IDOK the answer and the CNF text.
+    QuestionReply Reply(int result) const;
+
+    // The shared storage.
     static void SetFacts(FactTable facts);
     static FactTable GetFacts();
     static void SetExplanationLines(ExplanationList lines);
@@ -55,7 +63,7 @@ public:
 
     QString m_strValue; // the answer, rebuilt by every OK
     bool m_bPictureLoaded = false;
-    // Set by the opener before DoModal.
+    // Set by SetRequest before DoModal.
     QString m_strHelpFile;
     QString m_strPictureFile;
     double m_dMax = 0.0;
@@ -109,6 +117,15 @@ protected:
     void moveEvent(QMoveEvent* event) override;
 
 private:
+    struct SharedStorage {
+        FactTable facts;
+        ExplanationList explanation;
+        ConditionCatalog catalog;
+        QString minDate; // the bounds of the last date question, as text
+        QString maxDate;
+    };
+    static SharedStorage& Shared();
+
     // Set-up (FactsDlgSetup.cpp).
     void SetUpStringType();
     void SetUpTypedValue();

@@ -4,7 +4,6 @@
 #include "app/FactsDlg.h"
 
 #include "app/DateBoundText.h"
-#include "app/FactsDlgStorage.h"
 #include "app/ValueChecks.h"
 #include "platform/MessageBox.h"
 #include "runtime/Numbers.h"
@@ -174,14 +173,14 @@ bool CFactsDlg::CheckDateValue() {
     if (m_dMax != 0.0 && m_dMin != 0.0) {
         // A bound whose text is no date (one out of the date range) limits nothing.
         const double value = ValidDateValue(text);
-        const auto maximum = ReadDateBound(factsdlg::MaxDate().toStdString());
+        const auto maximum = ReadDateBound(Shared().maxDate.toStdString());
         if (maximum && value > *maximum) {
-            Refuse(kLessThanMaximum + factsdlg::MaxDate(), m_editValue);
+            Refuse(kLessThanMaximum + Shared().maxDate, m_editValue);
             return false;
         }
-        const auto minimum = ReadDateBound(factsdlg::MinDate().toStdString());
+        const auto minimum = ReadDateBound(Shared().minDate.toStdString());
         if (minimum && value < *minimum) {
-            Refuse(kGreaterThanMinimum + factsdlg::MinDate(), m_editValue);
+            Refuse(kGreaterThanMinimum + Shared().minDate, m_editValue);
             return false;
         }
     }

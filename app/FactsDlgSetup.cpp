@@ -5,7 +5,6 @@
 
 #include "app/CompactLayout.h"
 #include "app/DateBoundText.h"
-#include "app/FactsDlgStorage.h"
 #include "app/ValueChecks.h"
 #include "platform/ListControls.h"
 #include "platform/UpDownControl.h"
@@ -167,8 +166,8 @@ void CFactsDlg::AppendRangeLabels() {
 }
 
 void CFactsDlg::AppendDateLabels() {
-    factsdlg::MinDate() = QString::fromStdString(FormatDateBound(m_dMin));
-    m_strMinLabel += factsdlg::MinDate();
-    factsdlg::MaxDate() = QString::fromStdString(FormatDateBound(m_dMax));
-    m_strMaxLabel += factsdlg::MaxDate();
+    Shared().minDate = QString::fromStdString(FormatDateBound(m_dMin));
+    m_strMinLabel += Shared().minDate;
+    Shared().maxDate = QString::fromStdString(FormatDateBound(m_dMax));
+    m_strMaxLabel += Shared().maxDate;
 }

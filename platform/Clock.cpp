@@ -1,6 +1,7 @@
 #include "platform/Clock.h"
 
 #include <chrono>
+#include <utility>
 
 namespace {
 
@@ -29,6 +30,10 @@ std::uint32_t TickCount() {
     return static_cast<std::uint32_t>(static_cast<std::uint64_t>(ms)); // modulo 2^32
 }
 
-void SetClockForTest(std::function<std::time_t()> time, std::function<std::uint32_t()> ticks) {
-    Installed() = Clocks{std::move(time), std::move(ticks)};
+void SetCurrentTimeForTest(std::function<std::time_t()> time) {
+    Installed().time = std::move(time);
+}
+
+void SetTickCountForTest(std::function<std::uint32_t()> ticks) {
+    Installed().ticks = std::move(ticks);
 }

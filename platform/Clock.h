@@ -9,5 +9,6 @@
 std::time_t CurrentTime();
 std::uint32_t TickCount();
 
-// Empty functions restore the real clocks.
-void SetClockForTest(std::function<std::time_t()> time, std::function<std::uint32_t()> ticks);
+// Replace one clock each; an empty function restores the real one.
+void SetCurrentTimeForTest(std::function<std::time_t()> time);
+void SetTickCountForTest(std::function<std::uint32_t()> ticks);

@@ -5,6 +5,8 @@
 #include "dialogs/DialogRunners.h"
 #include "resources/ConsultationTemplate.h"
 #include "runtime/RuntimeState.h"
+#include "support/CaseNames.h"
+#include "support/DialogSeamGuards.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -38,19 +40,11 @@ protected:
     void SetUp() override {
         ResetRuntimeState();
         CConsultation::ResetStorage();
-        SetFactEditorRunner([this](const FactEditorRun& run) {
-            editorRuns.push_back(run);
-            return run.facts;
-        });
-        SetExplanationViewerRunner(
-            [this](const ExplanationRun& run) { viewerRuns.push_back(run); });
     }
     void TearDown() override {
         for (QPointer<CConsultation>& window : windows) {
             delete window.data();
         }
-        SetFactEditorRunner({});
-        SetExplanationViewerRunner({});
         CConsultation::ResetStorage();
         ResetRuntimeState();
     }
@@ -71,6 +65,12 @@ protected:
     std::vector<QPointer<CConsultation>> windows;
     std::vector<FactEditorRun> editorRuns;
     std::vector<ExplanationRun> viewerRuns;
+    ScopedFactEditor editor{[this](const FactEditorRun& run) {
+        editorRuns.push_back(run);
+        return run.facts;
+    }};
+    ScopedExplanationViewer viewer{
+        [this](const ExplanationRun& run) { viewerRuns.push_back(run); }};
 };
 
 TEST_F(ConsultationWindow, ListsTheLinesInOrderAndTheNamesSorted) {
@@ -144,6 +144,6 @@ INSTANTIATE_TEST_SUITE_P(
                       QApplication::sendEvent(w.Control(kSolutionLines), &escape);
                   }},
         CloseCase{"CloseBox", [](CConsultation& w) { w.close(); }}),
-    [](const auto& testInfo) { return std::string(testInfo.param.name); });
+    CaseNameField{});
 
 } // namespace

@@ -149,11 +149,12 @@ class EndToEnd : public RunFixture {
 protected:
     void SetUp() override {
         RunFixture::SetUp();
-        SetQuestionAsker(nullptr);
-        SetHookObserver({});
-        SetClockForTest({}, {});
-        SetProcessEndForTest({});
-        SetMessageBoxHandlerForTest([](const MessageBoxRequest& request) {
+        questions.Replace(nullptr);
+        hookObserver.Replace({});
+        currentTime.Replace({});
+        tickCount.Replace({});
+        processEnd.Replace({});
+        messageBox.Replace([](const MessageBoxRequest& request) {
             ADD_FAILURE() << "unexpected message: " << request.text.toStdString();
             return IDOK;
         });

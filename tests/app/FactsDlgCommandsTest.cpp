@@ -4,6 +4,7 @@
 #include "QuestionDialogFixture.h"
 #include "app/CompactLayout.h"
 #include "resources/QuestionTemplate.h"
+#include "support/DialogSeamGuards.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -127,7 +128,7 @@ TEST_F(QuestionDialogTest, ViewFactsWithAnEditClosesAsCancelledWithTheEditorsFac
     CFactsDlg::SetFacts(kFacts);
     CFactsDlg::SetConditionCatalog({{"EndGame", "RookOnKing", "TRUE", "0"}});
     FactEditorRun seen;
-    SetFactEditorRunner([&](const FactEditorRun& run) {
+    ScopedFactEditor editor([&](const FactEditorRun& run) {
         seen = run;
         g_bFactsEdited = true;
         return kEdited;
@@ -145,7 +146,7 @@ TEST_F(QuestionDialogTest, ViewFactsWithAnEditClosesAsCancelledWithTheEditorsFac
 TEST_F(QuestionDialogTest, ViewFactsWithoutAnEditKeepsTheQuestionOpen) {
     CFactsDlg::SetFacts(kFacts);
     int runs = 0;
-    SetFactEditorRunner([&](const FactEditorRun& run) {
+    ScopedFactEditor editor([&](const FactEditorRun& run) {
         ++runs;
         FactTable rows = run.facts; // the editor's own row form
         rows[0].pop_back();
@@ -162,7 +163,7 @@ TEST_F(QuestionDialogTest, ViewFactsWithoutAnEditKeepsTheQuestionOpen) {
 TEST_F(QuestionDialogTest, ExplanationShowsTheLinesHandedIn) {
     CFactsDlg::SetExplanationLines({"\nKRKInLine is TRUE\n"});
     std::vector<ExplanationRun> runs;
-    SetExplanationViewerRunner([&](const ExplanationRun& run) { runs.push_back(run); });
+    ScopedExplanationViewer viewer([&](const ExplanationRun& run) { runs.push_back(run); });
     auto dlg = Open({6, false, 0, 0, {u"FALSE"_s, u"TRUE"_s}});
     dlg->ControlAs<QPushButton>(kExplanation)->click();
     dlg->ControlAs<QPushButton>(kExplanation)->click();

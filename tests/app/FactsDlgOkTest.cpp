@@ -3,6 +3,7 @@
 #include "QuestionDialogFixture.h"
 #include "platform/ListControls.h"
 #include "resources/QuestionTemplate.h"
+#include "support/CaseNames.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -31,6 +32,10 @@ struct OkCase {
     int focus = 0;                   // after a refusal
     const char* answer = "";
 };
+
+void PrintTo(const OkCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class QuestionOk : public QuestionDialogTest, public ::testing::WithParamInterface<OkCase> {};
 
@@ -258,7 +263,7 @@ INSTANTIATE_TEST_SUITE_P(
                {},
                "The value cannot contain \"$\" or a line break",
                kValueEdit}),
-    [](const ::testing::TestParamInfo<OkCase>& param) { return std::string(param.param.name); });
+    CaseNameField{});
 
 TEST_F(QuestionDialogTest, RefusedOkKeepsInputAndAnswersOnRetry) {
     auto dlg = Open(kInteger);
@@ -304,7 +309,7 @@ TEST_F(QuestionDialogTest, EnterInTheValueEditPressesOk) {
 // The real message box of a refusal belongs to the dialog and is modal, so the dialog takes
 // no second OK while it is open.
 TEST_F(QuestionDialogTest, RefusalBoxIsOwnedByTheDialogAndModal) {
-    SetMessageBoxHandlerForTest({});
+    messageBox.Replace({}); // the real box
     auto dlg = Open(kInteger);
     QWidget* owner = nullptr;
     bool modal = false;

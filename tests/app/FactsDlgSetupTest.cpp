@@ -4,6 +4,7 @@
 #include "QuestionDialogFixture.h"
 #include "platform/UpDownControl.h"
 #include "resources/QuestionTemplate.h"
+#include "support/CaseNames.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -40,6 +41,10 @@ struct SetupCase {
     int selected;
     bool listEnabled; // the list of several values with Add and Delete
 };
+
+void PrintTo(const SetupCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class QuestionSetup : public QuestionDialogTest, public ::testing::WithParamInterface<SetupCase> {};
 
@@ -201,7 +206,7 @@ INSTANTIATE_TEST_SUITE_P(
                   kNoEntries,
                   -1,
                   false}),
-    [](const ::testing::TestParamInfo<SetupCase>& param) { return std::string(param.param.name); });
+    CaseNameField{});
 
 TEST_F(QuestionDialogTest, DateBoundsAreStoredEvenWhenNotShown) {
     auto dlg = Open({4});
@@ -225,7 +230,7 @@ TEST_F(QuestionDialogTest, DisplayFlagsHideTheirButtons) {
 
 TEST_F(QuestionDialogTest, HelpButtonShowsForAnyHelpFileAndOpensIt) {
     std::vector<QString> opened;
-    SetHelpOpenerForTest([&](const QString& path) {
+    ScopedHelpOpener opener([&](const QString& path) {
         opened.push_back(path);
         return false; // a failure is not reported
     });

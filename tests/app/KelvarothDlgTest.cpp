@@ -5,6 +5,7 @@
 #include "platform/AppFont.h"
 #include "resources/MainWindowTemplate.h"
 #include "runtime/RuntimeState.h"
+#include "support/CaseNames.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -129,6 +130,10 @@ struct FlagCase {
     std::vector<int> visible; // in template order
 };
 
+void PrintTo(const FlagCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class MainWindowFlags : public MainWindow, public ::testing::WithParamInterface<FlagCase> {};
 
 TEST_P(MainWindowFlags, ShowsTheControlsTheFlagsAllow) {
@@ -167,7 +172,7 @@ INSTANTIATE_TEST_SUITE_P(
                  false,
                  {kRun, kViewFacts, kClose, kUseFactFile, kFactFile, kBrowseFactFile, kStatus}},
         FlagCase{"Neither", false, false, false, {kRun, kClose, kStatus}}),
-    [](const auto& testInfo) { return std::string(testInfo.param.name); });
+    CaseNameField{});
 
 TEST_F(MainWindow, LaterDirectoryChangesChangeNothing) {
     CKelvarothDlg dlg;
@@ -237,6 +242,10 @@ struct CloseCase {
     std::function<void(CKelvarothDlg&)> close;
 };
 
+void PrintTo(const CloseCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class MainWindowClosing : public MainWindow, public ::testing::WithParamInterface<CloseCase> {};
 
 TEST_P(MainWindowClosing, EndsTheModalRunWithCancel) {
@@ -263,7 +272,7 @@ INSTANTIATE_TEST_SUITE_P(
                                     QApplication::sendEvent(d.Control(kFactFile), &escape);
                                 }},
                       CloseCase{"CloseBox", [](CKelvarothDlg& d) { d.close(); }}),
-    [](const auto& testInfo) { return std::string(testInfo.param.name); });
+    CaseNameField{});
 
 TEST_F(MainWindow, StartUpRunsTheMainWindowUntilItCloses) {
     bool sawMainWindow = false;

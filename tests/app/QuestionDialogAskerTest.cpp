@@ -4,6 +4,7 @@
 #include "QuestionDialogFixture.h"
 #include "resources/QuestionTemplate.h"
 #include "runtime/Variable.h"
+#include "support/DialogSeamGuards.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -42,6 +43,39 @@ QuestionRequest IntegerRequest() {
     return request;
 }
 
+TEST_F(QuestionDialogTest, RequestFillsTheInputsAndReplyCarriesTheAnswerOnlyAfterOk) {
+    QuestionRequest request = IntegerRequest();
+    request.type = 1;
+    request.multiValued = true;
+    request.pictureFile = "board.png";
+    request.helpFile = "help.html";
+    CFactsDlg dlg;
+    dlg.SetRequest(request);
+    EXPECT_EQ(dlg.m_strName, u"King2Knight"_s);
+    EXPECT_EQ(dlg.m_nType, 1);
+    EXPECT_TRUE(dlg.m_bMultiValued);
+    EXPECT_EQ(dlg.m_arrValues, (QStringList{u"<= 1"_s, u"> 2"_s}));
+    EXPECT_EQ(dlg.m_strPictureFile, u"board.png"_s);
+    EXPECT_EQ(dlg.m_strHelpFile, u"help.html"_s);
+    EXPECT_EQ(CFactsDlg::GetFacts(), request.facts);
+
+    dlg.m_strValue = u"Safe CNF 80"_s;
+    dlg.m_strCnf = u"80"_s;
+    CFactsDlg::SetFacts({{"Edited", "1", "100"}});
+    const QuestionReply ok = dlg.Reply(IDOK);
+    EXPECT_EQ(ok.result, IDOK);
+    EXPECT_EQ(ok.answer, "Safe CNF 80");
+    EXPECT_EQ(ok.cnf, "80");
+    EXPECT_EQ(ok.facts, (FactTable{{"Edited", "1", "100"}}));
+    for (const int other : {IDCANCEL, -1}) {
+        const QuestionReply reply = dlg.Reply(other);
+        EXPECT_EQ(reply.result, other);
+        EXPECT_EQ(reply.answer, "");
+        EXPECT_EQ(reply.cnf, "");
+        EXPECT_EQ(reply.facts, (FactTable{{"Edited", "1", "100"}}));
+    }
+}
+
 TEST_F(QuestionDialogTest, AskerFillsTheDialogAndReturnsTheAnswer) {
     const QuestionRequest request = IntegerRequest();
     WhenQuestionOpens([&](CFactsDlg& dlg) {
@@ -66,7 +100,7 @@ TEST_F(QuestionDialogTest, AskerFillsTheDialogAndReturnsTheAnswer) {
 
 TEST_F(QuestionDialogTest, AskerReturnsTheEditedFactsOfACancelledQuestion) {
     const FactTable edited{{"King2Knight", "2", "100", "EndGame", " from the User"}};
-    SetFactEditorRunner([&](const FactEditorRun&) {
+    ScopedFactEditor editor([&](const FactEditorRun&) {
         g_bFactsEdited = true;
         return edited;
     });
@@ -79,6 +113,7 @@ TEST_F(QuestionDialogTest, AskerReturnsTheEditedFactsOfACancelledQuestion) {
 }
 
 TEST_F(QuestionDialogTest, AskingPassAsksThroughTheInstalledDialog) {
+    ScopedQuestionAsker removed(nullptr); // at the end, what the next line installs
     InstallQuestionDialogAsker();
     ASSERT_NE(dynamic_cast<QuestionDialogAsker*>(GetQuestionAsker()), nullptr);
     CVariable variable;
@@ -95,7 +130,6 @@ TEST_F(QuestionDialogTest, AskingPassAsksThroughTheInstalledDialog) {
     EXPECT_EQ(variable.GetValues(), std::vector<std::string>{"TRUE CNF 100"});
     ASSERT_EQ(g_facts.size(), 1u);
     EXPECT_EQ(g_facts[0][1], "TRUE ");
-    SetQuestionAsker(nullptr);
 }
 
 } // namespace

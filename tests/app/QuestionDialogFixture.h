@@ -3,11 +3,9 @@
 // and a way to open a dialog for an attribute without blocking.
 
 #include "app/FactsDlg.h"
-#include "dialogs/DialogRunners.h"
 #include "platform/AppFont.h"
-#include "platform/HelpOpener.h"
-#include "platform/MessageBox.h"
 #include "runtime/RuntimeState.h"
+#include "support/PlatformSeamGuards.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -42,16 +40,8 @@ protected:
         CFactsDlg::ResetStorage();
         SetApplicationFont();
         QCoreApplication::setApplicationName(QStringLiteral("Kelvaroth"));
-        SetMessageBoxHandlerForTest([this](const MessageBoxRequest& request) {
-            boxes.push_back(request);
-            return IDOK;
-        });
     }
     void TearDown() override {
-        SetMessageBoxHandlerForTest({});
-        SetHelpOpenerForTest({});
-        SetFactEditorRunner({});
-        SetExplanationViewerRunner({});
         CFactsDlg::ResetStorage();
         ResetRuntimeState();
     }
@@ -95,4 +85,8 @@ protected:
     }
 
     std::vector<MessageBoxRequest> boxes;
+    ScopedMessageBox messageBox{[this](const MessageBoxRequest& request) {
+        boxes.push_back(request);
+        return IDOK;
+    }};
 };

@@ -7,6 +7,8 @@
 #include "platform/FileChooser.h"
 #include "resources/ConsultationTemplate.h"
 #include "resources/MainWindowTemplate.h"
+#include "support/CaseNames.h"
+#include "support/DialogSeamGuards.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -40,9 +42,6 @@ protected:
     }
     void TearDown() override {
         dlg.EndDialog(IDCANCEL);
-        SetFactEditorRunner({});
-        SetExplanationViewerRunner({});
-        SetFileChooserForTest({});
         RunFixture::TearDown();
     }
 
@@ -85,11 +84,11 @@ TEST_F(RunCommand, WithoutFactFileAsksEveryQuestionAndOpensTheResultWindow) {
     // The window's buttons open the editor and the viewer on the files of the working folder.
     std::optional<FactEditorRun> editor;
     std::optional<ExplanationRun> viewer;
-    SetFactEditorRunner([&](const FactEditorRun& run) {
+    ScopedFactEditor editorSeam([&](const FactEditorRun& run) {
         editor = run;
         return run.facts;
     });
-    SetExplanationViewerRunner([&](const ExplanationRun& run) { viewer = run; });
+    ScopedExplanationViewer viewerSeam([&](const ExplanationRun& run) { viewer = run; });
     windows[0]->ControlAs<QPushButton>(consultation::kViewFacts)->click();
     windows[0]->ControlAs<QPushButton>(consultation::kExplanation)->click();
     ASSERT_TRUE(editor && viewer);
@@ -137,7 +136,7 @@ TEST_F(RunCommand, FactFileReplacesDataFileRowsAndIsWrittenBack) {
                                                "OnSolutionFound", "OnRunFinished"}));
 
     std::optional<FactEditorRun> editor;
-    SetFactEditorRunner([&](const FactEditorRun& run) {
+    ScopedFactEditor editorSeam([&](const FactEditorRun& run) {
         editor = run;
         return run.facts;
     });
@@ -219,7 +218,7 @@ TEST_F(RunCommand, GoalWithoutValueShowsNoRulesAndOpensNoWindow) {
     // Code in the end hook takes the stop back, so the stopped consultation's goal, which has
     // no value, is formatted.
     asker.Cancel("King2Knight");
-    SetHookObserver([this](const char* hook) {
+    hookObserver.Replace([this](const char* hook) {
         hooks.emplace_back(hook);
         if (hooks.back() == "OnConsultationEnd") {
             g_bStopRun = false;
@@ -242,7 +241,7 @@ TEST_F(RunCommand, SolutionHookComesBeforeTheEndTimeAndTheWindow) {
     ShowStatus(u"earlier"_s);
     g_tEnd = 5;
     bool sawHook = false;
-    SetHookObserver([&](const char* hook) {
+    hookObserver.Replace([&](const char* hook) {
         hooks.emplace_back(hook);
         if (hooks.back() == "OnSolutionFound") {
             sawHook = true;
@@ -340,7 +339,7 @@ class FactFileChooser : public RunCommand, public ::testing::WithParamInterface<
 
 TEST_P(FactFileChooser, OffersFactFilesAndFillsThePathField) {
     std::optional<FileChooserRequest> request;
-    SetFileChooserForTest([&](const FileChooserRequest& r) {
+    ScopedFileChooser chooser([&](const FileChooserRequest& r) {
         request = r;
         return GetParam().chosen;
     });
@@ -360,6 +359,6 @@ INSTANTIATE_TEST_SUITE_P(Results, FactFileChooser,
                          ::testing::Values(ChooserCase{"Chosen", QString(u"/elsewhere/new.cnf"_s),
                                                        u"/elsewhere/new.cnf"_s},
                                            ChooserCase{"Cancelled", std::nullopt, u"typed.cnf"_s}),
-                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
+                         CaseNameField{});
 
 } // namespace

@@ -6,13 +6,17 @@
 #include "app/RunFailure.h"
 #include "resources/MainWindowTemplate.h"
 #include "runtime/Errors.h"
+#include "support/CaseNames.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
 
+#include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <iostream>
 #include <new>
+#include <system_error>
 
 namespace {
 
@@ -50,7 +54,7 @@ protected:
         dlg.show();
         hooks.clear();
         // The failure comes from the first hook of the run, before any question.
-        SetHookObserver([this](const char* hook) {
+        hookObserver.Replace([this](const char* hook) {
             hooks.emplace_back(hook);
             if (hooks.back() == "OnConsultationStart") {
                 GetParam().raise();
@@ -108,8 +112,7 @@ TEST_P(RunFailure, InFileModeReplacesTheErrorLogInstead) {
     EXPECT_EQ(ReadFile(Path("ErrorLog.txt")), c.logged == "-" ? "an earlier failure\n" : c.logged);
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, RunFailure, ::testing::ValuesIn(kFailures),
-                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
+INSTANTIATE_TEST_SUITE_P(Kinds, RunFailure, ::testing::ValuesIn(kFailures), CaseNameField{});
 
 using ErrorReport = RunFixture;
 
@@ -125,7 +128,7 @@ TEST_F(ErrorReport, FailureAfterTheSolutionOpensNoWindow) {
     AnswerSafe();
     RunnableDlg dlg;
     dlg.show();
-    SetHookObserver([this](const char* hook) {
+    hookObserver.Replace([this](const char* hook) {
         hooks.emplace_back(hook);
         if (hooks.back() == "OnSolutionFound") {
             throw 1;
@@ -147,7 +150,7 @@ TEST_F(ErrorReport, FailureInsideAPassLeavesTheNamedFactsFileAsItWas) {
     dlg.ControlAs<QLineEdit>(mainwindow::kFactFile)
         ->setText(QString::fromStdString(Path("mine.cnf")));
     // With a facts file the engine's facts-only pass calls the start hook itself.
-    SetHookObserver([this](const char* hook) {
+    hookObserver.Replace([this](const char* hook) {
         hooks.emplace_back(hook);
         if (hooks.back() == "OnConsultationStart") {
             throw TextError("Operator == datatype mismatch");
@@ -171,20 +174,38 @@ extern "C" const char* __lsan_default_suppressions() {
 
 namespace {
 
-// The real process end, in a child process of this test executable.
-using RunFailureProcess = RunFixture;
+// The working folder of the child process. The child ends by std::exit or std::_Exit, which
+// skip the fixture's destructor, so the folder is removed on the way out instead.
+std::filesystem::path& ChildFolder() {
+    static std::filesystem::path folder;
+    return folder;
+}
 
-// A box where none is expected ends the child with status 98.
-void RunFailingChild(std::function<void()> raise, bool boxExpected) {
-    SetProcessEndForTest({});
-    SetMessageBoxHandlerForTest([boxExpected](const MessageBoxRequest& request) {
+void RemoveChildFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(ChildFolder(), ignored);
+}
+
+// The real process end, in a child process of this test executable.
+class RunFailureProcess : public RunFixture {
+protected:
+    // A box where none is expected ends the child with status 98.
+    void RunFailingChild(std::function<void()> raise, bool boxExpected);
+};
+
+void RunFailureProcess::RunFailingChild(std::function<void()> raise, bool boxExpected) {
+    ChildFolder() = folder.path().toStdString();
+    std::atexit(RemoveChildFolder);
+    processEnd.Replace({});
+    messageBox.Replace([boxExpected](const MessageBoxRequest& request) {
         std::cerr << "box: " << request.text.toStdString() << std::endl;
         if (!boxExpected) {
+            RemoveChildFolder();
             std::_Exit(98);
         }
         return IDOK;
     });
-    SetHookObserver([raise](const char* hook) {
+    hookObserver.Replace([raise](const char* hook) {
         if (std::string(hook) == "OnConsultationStart") {
             raise();
         }

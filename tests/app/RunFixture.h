@@ -5,11 +5,8 @@
 #include "app/Consultation.h"
 #include "app/KelvarothDlg.h"
 #include "platform/AppFont.h"
-#include "platform/Clock.h"
-#include "platform/MessageBox.h"
-#include "platform/ProcessEnd.h"
-#include "runtime/HookObserver.h"
 #include "runtime/RuntimeState.h"
+#include "support/PlatformSeamGuards.h"
 #include "support/ScriptedAsker.h"
 #include "support/TempFolder.h"
 
@@ -49,16 +46,6 @@ protected:
         ASSERT_TRUE(folder.isValid());
         std::filesystem::current_path(folder.path().toStdString());
         workDir = std::filesystem::current_path().string();
-        SetMessageBoxHandlerForTest([this](const MessageBoxRequest& request) {
-            messages.push_back(request);
-            now += 7; // the box was open for a while
-            return IDOK;
-        });
-        SetHookObserver([this](const char* hook) { hooks.emplace_back(hook); });
-        SetClockForTest([this] { return now; },
-                        [this] { return static_cast<std::uint32_t>(now * 1000); });
-        SetProcessEndForTest([](int status) { throw ProcessEnded{status}; });
-        SetQuestionAsker(&asker);
     }
 
     void TearDown() override {
@@ -66,11 +53,6 @@ protected:
             delete window;
         }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        SetQuestionAsker(nullptr);
-        SetProcessEndForTest({});
-        SetClockForTest({}, {});
-        SetHookObserver({});
-        SetMessageBoxHandlerForTest({});
         std::filesystem::current_path(original);
         ResetRuntimeState();
         CConsultation::ResetStorage();
@@ -127,6 +109,17 @@ protected:
     std::vector<std::string> hooks;
     std::time_t now = 1000;
     ScriptedAsker asker;
+
+    ScopedMessageBox messageBox{[this](const MessageBoxRequest& request) {
+        messages.push_back(request);
+        now += 7; // the box was open for a while
+        return IDOK;
+    }};
+    ScopedHookObserver hookObserver{[this](const char* hook) { hooks.emplace_back(hook); }};
+    ScopedCurrentTime currentTime{[this] { return now; }};
+    ScopedTickCount tickCount{[this] { return static_cast<std::uint32_t>(now * 1000); }};
+    ScopedProcessEnd processEnd{[](int status) { throw ProcessEnded{status}; }};
+    ScopedQuestionAsker questions{&asker};
 };
 
 // The seven attribute names in the order the asking pass asks them.

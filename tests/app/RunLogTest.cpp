@@ -7,6 +7,7 @@
 
 #include "runtime/HookObserver.h"
 #include "runtime/RuntimeState.h"
+#include "support/SeamGuards.h"
 #include "support/TempFolder.h"
 #include "support/UtcZone.h"
 
@@ -152,11 +153,8 @@ CGoalVariable Goal(const std::string& name, const std::vector<std::string>& entr
 
 class RunLogSolutionLines : public ::testing::Test {
 protected:
-    void SetUp() override {
-        SetHookObserver([this](const char* hook) { hooks.emplace_back(hook); });
-    }
-    void TearDown() override { SetHookObserver({}); }
     std::vector<std::string> hooks;
+    ScopedHookObserver hookObserver{[this](const char* hook) { hooks.emplace_back(hook); }};
 };
 
 TEST_F(RunLogSolutionLines, OneEntryOneLine) {
@@ -187,7 +185,7 @@ TEST_F(RunLogSolutionLines, PassLeavingOneEntryKeepsTheHeaderOfSeveral) {
 
 TEST_F(RunLogSolutionLines, GoalWithoutValueLogsNoRulesAfterItsHook) {
     std::vector<std::string> log;
-    SetHookObserver([&](const char* hook) {
+    hookObserver.Replace([&](const char* hook) {
         hooks.emplace_back(hook);
         EXPECT_TRUE(log.empty()); // the hook comes before the line
     });

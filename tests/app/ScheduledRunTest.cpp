@@ -53,17 +53,14 @@ protected:
         RunFixture::SetUp();
         g_bScheduledMode = true;
         // Calendar time and the monotonic tick count go their own ways.
-        SetClockForTest([this] { return now; }, [this] { return ticks; });
-        SetSingleShotForTest([this](milliseconds delay, std::function<void()> callback) {
-            timers.push_back({delay, std::move(callback)});
-        });
-        SetQuestionAsker(&intercepting);
+        currentTime.Replace([this] { return now; });
+        tickCount.Replace([this] { return ticks; });
+        questions.Replace(&intercepting);
         dlg.show();
         hooks.clear();
     }
     void TearDown() override {
         dlg.EndDialog(IDCANCEL);
-        SetSingleShotForTest({});
         RunFixture::TearDown();
     }
 
@@ -84,7 +81,7 @@ protected:
     }
     // The cycle's consultation takes this long: the clock moves on in its end hook.
     void CycleTakes(std::time_t calendarSeconds, std::uint32_t tickMilliseconds) {
-        SetHookObserver([=, this](const char* hook) {
+        hookObserver.Replace([=, this](const char* hook) {
             hooks.emplace_back(hook);
             if (hooks.back() == "OnConsultationEnd") {
                 now += calendarSeconds;
@@ -96,6 +93,9 @@ protected:
     ScopedUtcZone zone;
     std::uint32_t ticks = 50000;
     std::vector<std::pair<milliseconds, std::function<void()>>> timers;
+    ScopedSingleShot singleShot{[this](milliseconds delay, std::function<void()> callback) {
+        timers.push_back({delay, std::move(callback)});
+    }};
     InterceptingAsker intercepting{asker};
     ScheduledDlg dlg;
 };
@@ -221,7 +221,7 @@ TEST_F(ScheduledRun, RunInsideACycleDoesNotStart) {
 }
 
 TEST_F(ScheduledRun, RealTimerRunsTheFirstCycleFromTheEventLoop) {
-    SetSingleShotForTest({});
+    singleShot.Replace({});
     AnswerSafe();
     g_nRunIntervalMinutes = 10; // the next cycle is not due before the window goes
     dlg.ClickRunScheduled();
@@ -263,7 +263,7 @@ TEST_P(ScheduledFailure, LogsTheReasonAndTheEndTimeWritesTheFileAndEnds) {
     const FailureCase& c = GetParam();
     AnswerSafe();
     // The failure comes a minute into the cycle, from its first hook.
-    SetHookObserver([this](const char* hook) {
+    hookObserver.Replace([this](const char* hook) {
         hooks.emplace_back(hook);
         if (hooks.back() == "OnConsultationStart") {
             now += 60;
@@ -292,7 +292,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, ScheduledFailure, ::testing::ValuesIn(kFailures)
 
 TEST_F(ScheduledRun, FailureKeepsTheLinesLoggedBeforeIt) {
     AnswerSafe();
-    SetHookObserver([this](const char* hook) {
+    hookObserver.Replace([this](const char* hook) {
         hooks.emplace_back(hook);
         if (hooks.back() == "OnSolutionFound") {
             throw 1;

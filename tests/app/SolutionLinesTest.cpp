@@ -2,7 +2,8 @@
 
 #include "app/SolutionLines.h"
 
-#include "runtime/HookObserver.h"
+#include "support/CaseNames.h"
+#include "support/SeamGuards.h"
 
 #include <gtest/gtest.h>
 
@@ -43,17 +44,13 @@ void PrintTo(const FormatCase& c, std::ostream* os) {
 
 class FormatSolutionLinesTest : public ::testing::TestWithParam<FormatCase> {
 protected:
-    void SetUp() override {
-        SetHookObserver([this](const char* hook) {
-            calls.emplace_back(hook);
-            statusAtHook.push_back(status);
-        });
-    }
-    void TearDown() override { SetHookObserver({}); }
-
     std::string status = "previous";
     std::vector<std::string> calls;
     std::vector<std::string> statusAtHook;
+    ScopedHookObserver hookObserver{[this](const char* hook) {
+        calls.emplace_back(hook);
+        statusAtHook.push_back(status);
+    }};
 };
 
 TEST_P(FormatSolutionLinesTest, FormatsTheGoals) {
@@ -155,7 +152,7 @@ INSTANTIATE_TEST_SUITE_P(
                    true,
                    0},
         FormatCase{"NoGoals", {}, {}, "previous", false, 0}),
-    [](const auto& testInfo) { return std::string(testInfo.param.name); });
+    CaseNameField{});
 
 TEST_F(FormatSolutionLinesTest, HookOfAGoalWithoutValueSeesItsHeaderAsStatus) {
     std::vector<std::string> lines;

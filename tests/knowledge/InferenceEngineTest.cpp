@@ -32,15 +32,9 @@ class InferenceEngineTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ResetRuntimeState();
-        SetQuestionAsker(&asker_);
-        SetHookObserver([this](const char* name) { hooks_.push_back(name); });
         engine_.SetWorkDir(folder_.Path().string());
     }
-    void TearDown() override {
-        SetQuestionAsker(nullptr);
-        SetHookObserver({});
-        ResetRuntimeState();
-    }
+    void TearDown() override { ResetRuntimeState(); }
 
     std::string FactsCnf() const { return ReadBytes(folder_.File("Facts.cnf")); }
     std::string ExplanationDat() const { return ReadBytes(folder_.File("Explanation.dat")); }
@@ -49,6 +43,8 @@ protected:
     ScriptedAsker asker_;
     std::vector<std::string> hooks_;
     CInferenceEngine engine_;
+    ScopedQuestionAsker questions_{&asker_};
+    ScopedHookObserver hookObserver_{[this](const char* name) { hooks_.push_back(name); }};
 };
 
 TEST_F(InferenceEngineTest, RuleFiredFromTheFactsEndsTheConsultationInTheFactsOnlyPass) {
@@ -196,13 +192,13 @@ TEST_F(InferenceEngineTest, EveryConsultationStartsItsOverallCnfAt100) {
         SCOPED_TRACE(consultation);
         g_facts.clear(); // as the Run command does before every consultation
         ScriptedAsker asker;
-        SetQuestionAsker(&asker);
+        questions_.Replace(&asker);
         const char* values[] = {"3", "3", "1", "TRUE", "1", "TRUE", "FALSE"};
         for (std::size_t a = 0; a < 7; ++a) {
             asker.Answer(kAttributeNames[a], values[a], a == 2 ? "50" : "100");
         }
         const std::vector<CGoalVariable> result = engine_.RunAcquiringPass();
-        SetQuestionAsker(&asker_);
+        questions_.Replace(&asker_);
         EXPECT_EQ(result[0].GetValues(), Values{"Safe CNF 75"});
         EXPECT_EQ(FactsCnf(), "King2Knight$3 $100.000000$EndGame\n"
                               "King2Rook$3 $100.000000$EndGame\n"
@@ -251,7 +247,7 @@ TEST_F(InferenceEngineTest, AFailureDuringTheEvaluationLeavesThePassWithoutFiles
             return reply;
         }
     } failing;
-    SetQuestionAsker(&failing);
+    questions_.Replace(&failing);
     g_explanation = {"kept\n"};
     EXPECT_THROW(engine_.RunAcquiringPass(), TextError);
     EXPECT_EQ(folder_.Listing(), "");
@@ -276,7 +272,7 @@ TEST_F(InferenceEngineTest, HooksReportAndAFailingHookEndsThePass) {
     EXPECT_EQ(hooks_, (Values{"OnBeforeRun", "OnConsultationEnd", "OnRunFinished"}));
 
     g_facts = {{"Game", "Safe", "100", "EndGame"}};
-    SetHookObserver([](const char* name) {
+    hookObserver_.Replace([](const char* name) {
         if (std::string(name) == "OnConsultationStart") {
             throw TextError("hook failed");
         }

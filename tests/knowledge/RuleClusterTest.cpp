@@ -17,14 +17,8 @@ using Values = std::vector<std::string>;
 
 class RuleClusterTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        ResetRuntimeState();
-        SetQuestionAsker(&asker_);
-    }
-    void TearDown() override {
-        SetQuestionAsker(nullptr);
-        ResetRuntimeState();
-    }
+    void SetUp() override { ResetRuntimeState(); }
+    void TearDown() override { ResetRuntimeState(); }
 
     // Answers every question of the position, with the given CNF texts.
     void AnswerAll(const std::array<std::string, 7>& values,
@@ -36,6 +30,7 @@ protected:
     }
 
     ScriptedAsker asker_;
+    ScopedQuestionAsker questions_{&asker_};
 };
 
 TEST_F(RuleClusterTest, CombineCnfIsTheMeanWithTheFactorOfAFreshCluster) {
@@ -154,7 +149,7 @@ TEST_F(RuleClusterTest, FiredRuleRecordsItsConclusionAndExplainsEveryAttribute) 
         SCOPED_TRACE(c.what);
         ResetRuntimeState();
         ScriptedAsker asker;
-        SetQuestionAsker(&asker);
+        questions_.Replace(&asker);
         for (std::size_t a = 0; a < 7; ++a) {
             const char* values[] = {"3", "3", "1", "TRUE", "1", "TRUE", "TRUE"};
             asker.Answer(kAttributeNames[a], values[a], c.cnfs[a]);
@@ -162,7 +157,7 @@ TEST_F(RuleClusterTest, FiredRuleRecordsItsConclusionAndExplainsEveryAttribute) 
         g_dOverallCnf = 50.0;
         CRuleCluster cluster;
         const std::vector<CGoalVariable> result = cluster.Evaluate();
-        SetQuestionAsker(&asker_);
+        questions_.Replace(&asker_);
         EXPECT_FALSE(cluster.m_bNoRuleFired);
         EXPECT_EQ(result[0].GetName(), "Game");
         EXPECT_EQ(result[0].GetValues(), Values{c.conclusion});

@@ -1,6 +1,7 @@
 // Opening and closing dialogs: OnInitDialog, OK/Cancel/Esc/close box, Enter, commands.
 
 #include "platform/Dialog.h"
+#include "support/CaseNames.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -90,6 +91,10 @@ struct CloseCase {
     int cancels;
 };
 
+void PrintTo(const CloseCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class DialogClosing : public ::testing::TestWithParam<CloseCase> {};
 
 TEST_P(DialogClosing, EndsModalRunWithItsResult) {
@@ -118,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(
         CloseCase{"EnterInMultiLineEditGoesToOk",
                   [](RecordingDialog& d) { PressKey(d.Control(1003), Qt::Key_Enter); }, IDOK, 1,
                   0}),
-    [](const auto& testInfo) { return std::string(testInfo.param.name); });
+    CaseNameField{});
 
 TEST(DialogOpening, OnInitDialogRunsAfterSettersBeforeShowing) {
     RecordingDialog dialog;

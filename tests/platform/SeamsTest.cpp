@@ -1,4 +1,4 @@
-// The seams: message box, file chooser, help opener, clock, single-shot timer and process end.
+// The seams: message box, file chooser, help opener, clock and process end.
 
 #include "platform/Clock.h"
 #include "platform/FileChooser.h"
@@ -6,11 +6,13 @@
 #include "platform/MessageBox.h"
 #include "platform/ProcessEnd.h"
 #include "platform/SingleShotTimer.h"
+#include "support/PlatformSeamGuards.h"
 
 #include <QCoreApplication>
 #include <QWidget>
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -24,21 +26,9 @@ struct ProcessEnded {
     int status;
 };
 
-class Seams : public ::testing::Test {
-protected:
-    void TearDown() override {
-        SetMessageBoxHandlerForTest({});
-        SetFileChooserForTest({});
-        SetHelpOpenerForTest({});
-        SetClockForTest({}, {});
-        SetProcessEndForTest({});
-        SetSingleShotForTest({});
-    }
-};
-
-TEST_F(Seams, MessageBoxHandlerSeesRequestAndDefaultCaption) {
+TEST(Seams, MessageBoxHandlerSeesRequestAndDefaultCaption) {
     std::vector<MessageBoxRequest> shown;
-    SetMessageBoxHandlerForTest([&](const MessageBoxRequest& request) {
+    ScopedMessageBox messageBox([&](const MessageBoxRequest& request) {
         shown.push_back(request);
         return IDOK;
     });
@@ -54,9 +44,9 @@ TEST_F(Seams, MessageBoxHandlerSeesRequestAndDefaultCaption) {
     EXPECT_EQ(shown[1].caption, u"Kelvaroth"_s);
 }
 
-TEST_F(Seams, FileChooserHandlerGetsRequestAndGivesAnswer) {
+TEST(Seams, FileChooserHandlerGetsRequestAndGivesAnswer) {
     FileChooserRequest seen;
-    SetFileChooserForTest([&](const FileChooserRequest& request) -> std::optional<QString> {
+    ScopedFileChooser chooser([&](const FileChooserRequest& request) -> std::optional<QString> {
         seen = request;
         return QString(u"/tmp/Picked.cnf"_s);
     });
@@ -66,7 +56,7 @@ TEST_F(Seams, FileChooserHandlerGetsRequestAndGivesAnswer) {
     EXPECT_EQ(seen.defaultExtension, u"cnf"_s);
     EXPECT_EQ(seen.initialFile, u"x"_s);
 
-    SetFileChooserForTest([](const FileChooserRequest&) { return std::optional<QString>{}; });
+    chooser.Replace([](const FileChooserRequest&) { return std::optional<QString>{}; });
     EXPECT_FALSE(ChooseFileToOpen({}).has_value());
 }
 
@@ -88,9 +78,9 @@ TEST(NameFiltersFromList, TurnsPairsIntoQtFilters) {
     }
 }
 
-TEST_F(Seams, HelpOpenerHandlerGetsPathUnchanged) {
+TEST(Seams, HelpOpenerHandlerGetsPathUnchanged) {
     QString opened;
-    SetHelpOpenerForTest([&](const QString& path) {
+    ScopedHelpOpener opener([&](const QString& path) {
         opened = path;
         return true;
     });
@@ -98,13 +88,17 @@ TEST_F(Seams, HelpOpenerHandlerGetsPathUnchanged) {
     EXPECT_EQ(opened, u"help/Game.html"_s);
 }
 
-TEST_F(Seams, ClockCanBeReplacedAndTicksWrap) {
-    SetClockForTest([] { return std::time_t{1000}; }, [] { return std::uint32_t{0xFFFFFFF0u}; });
-    EXPECT_EQ(CurrentTime(), 1000);
-    const std::uint32_t start = TickCount();
-    SetClockForTest({}, [] { return std::uint32_t{0x10u}; });
-    EXPECT_EQ(static_cast<std::uint32_t>(TickCount() - start), 0x20u);
-    SetClockForTest({}, {});
+TEST(Seams, ClockCanBeReplacedAndTicksWrap) {
+    {
+        ScopedCurrentTime time([] { return std::time_t{1000}; });
+        ScopedTickCount ticks([] { return std::uint32_t{0xFFFFFFF0u}; });
+        EXPECT_EQ(CurrentTime(), 1000);
+        const std::uint32_t start = TickCount();
+        ticks.Replace([] { return std::uint32_t{0x10u}; });
+        EXPECT_EQ(static_cast<std::uint32_t>(TickCount() - start), 0x20u);
+        EXPECT_EQ(CurrentTime(), 1000); // the calendar clock stays replaced
+    }
+    // Both real again once their guards are gone.
     const std::time_t now = CurrentTime();
     EXPECT_LE(std::abs(now - std::time(nullptr)), 1);
     const std::uint32_t a = TickCount();
@@ -112,8 +106,8 @@ TEST_F(Seams, ClockCanBeReplacedAndTicksWrap) {
     EXPECT_LT(static_cast<std::uint32_t>(b - a), 1000u);
 }
 
-TEST_F(Seams, ProcessEndGoesThroughHandler) {
-    SetProcessEndForTest([](int status) { throw ProcessEnded{status}; });
+TEST(Seams, ProcessEndGoesThroughHandler) {
+    ScopedProcessEnd processEnd([](int status) { throw ProcessEnded{status}; });
     try {
         EndProcess(3);
         FAIL() << "EndProcess returned";
@@ -130,7 +124,7 @@ bool ProcessEventsUntil(const bool& flag) {
     return flag;
 }
 
-TEST_F(Seams, SingleShotFiresOnceUnlessItsContextIsGone) {
+TEST(Seams, SingleShotFiresOnceUnlessItsContextIsGone) {
     QObject context;
     int calls = 0;
     bool fired = false;
@@ -156,12 +150,13 @@ TEST_F(Seams, SingleShotFiresOnceUnlessItsContextIsGone) {
     EXPECT_FALSE(firedAfterDestruction);
 }
 
-TEST_F(Seams, SingleShotHandlerGetsTheDelayWithNegativeAsNone) {
+TEST(Seams, SingleShotHandlerGetsTheDelayWithNegativeAsNone) {
     std::vector<std::chrono::milliseconds> delays;
-    SetSingleShotForTest([&](std::chrono::milliseconds delay, std::function<void()> callback) {
-        delays.push_back(delay);
-        callback();
-    });
+    ScopedSingleShot singleShot(
+        [&](std::chrono::milliseconds delay, std::function<void()> callback) {
+            delays.push_back(delay);
+            callback();
+        });
     int calls = 0;
     const std::chrono::milliseconds longest{std::chrono::hours{24 * 365 * 100}};
     for (const std::chrono::milliseconds delay :

@@ -3,6 +3,7 @@
 #include "platform/WorkingFolder.h"
 #include "platform/MessageBox.h"
 #include "platform/ProcessEnd.h"
+#include "support/PlatformSeamGuards.h"
 
 #include <QTemporaryDir>
 #include <QWidget>
@@ -24,20 +25,14 @@ struct ProcessEnded {
 
 class WorkingFolder : public ::testing::Test {
 protected:
-    void SetUp() override {
-        SetMessageBoxHandlerForTest([this](const MessageBoxRequest& request) {
-            shown.push_back(request);
-            return IDOK;
-        });
-        SetProcessEndForTest([](int status) { throw ProcessEnded{status}; });
-    }
-    void TearDown() override {
-        fs::current_path(original);
-        SetMessageBoxHandlerForTest({});
-        SetProcessEndForTest({});
-    }
+    void TearDown() override { fs::current_path(original); }
     const fs::path original = fs::current_path();
     std::vector<MessageBoxRequest> shown;
+    ScopedMessageBox messageBox{[this](const MessageBoxRequest& request) {
+        shown.push_back(request);
+        return IDOK;
+    }};
+    ScopedProcessEnd processEnd{[](int status) { throw ProcessEnded{status}; }};
 };
 
 TEST_F(WorkingFolder, IsTheCurrentDirectory) {

@@ -19,10 +19,7 @@ const std::string kUser = " from the User";
 class AcquisitionTest : public ::testing::Test {
 protected:
     void SetUp() override { ResetRuntimeState(); }
-    void TearDown() override {
-        SetQuestionAsker(nullptr);
-        ResetRuntimeState();
-    }
+    void TearDown() override { ResetRuntimeState(); }
 
     // An EndGame-like attribute; the question and files let the request be checked.
     static CVariable Attribute(const std::string& name, DataType type,
@@ -235,7 +232,7 @@ TEST_F(AcquisitionTest, OtherResultsGiveNothingButStillTakeTheFactsBack) {
             return reply;
         }
     } replacing;
-    SetQuestionAsker(&replacing);
+    installed.Replace(&replacing);
     CVariable variable = Attribute("C", kTypeInteger);
     variable.Acquire();
     EXPECT_TRUE(variable.GetValues().empty());

@@ -1,6 +1,9 @@
 #include "runtime/DayNumber.h"
+#include "support/CaseNames.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
 
 namespace {
 
@@ -10,6 +13,14 @@ struct DayCase {
     int day;
     long long number;
 };
+
+std::string DateText(const DayCase& c) {
+    return std::to_string(c.year) + "-" + std::to_string(c.month) + "-" + std::to_string(c.day);
+}
+
+void PrintTo(const DayCase& c, std::ostream* os) {
+    *os << DateText(c);
+}
 
 class DayNumberCases : public ::testing::TestWithParam<DayCase> {};
 
@@ -26,7 +37,8 @@ INSTANTIATE_TEST_SUITE_P(Dates, DayNumberCases,
                          ::testing::Values(DayCase{1899, 12, 30, 0}, DayCase{1899, 12, 29, -1},
                                            DayCase{1900, 1, 1, 2}, DayCase{1999, 12, 31, 36525},
                                            DayCase{2000, 2, 29, 36585}, DayCase{100, 1, 1, -657434},
-                                           DayCase{9999, 12, 31, 2958465}));
+                                           DayCase{9999, 12, 31, 2958465}),
+                         NumberedBy(DateText));
 
 TEST(DayNumber, RefusesDatesThatDoNotExist) {
     EXPECT_FALSE(DayNumber(2001, 2, 29));

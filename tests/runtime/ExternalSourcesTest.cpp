@@ -17,13 +17,7 @@ namespace {
 class ExternalSourcesTest : public ::testing::Test {
 protected:
     void SetUp() override { ResetRuntimeState(); }
-    void TearDown() override {
-        SetExternalVariableAsker(nullptr);
-        SetQuestionAsker(nullptr);
-        SetDatabaseConnectionFactory({});
-        SetHookObserver({});
-        ResetRuntimeState();
-    }
+    void TearDown() override { ResetRuntimeState(); }
 };
 
 TEST_F(ExternalSourcesTest, ValueSourcesDeliverNothing) {
@@ -88,7 +82,7 @@ TEST_F(ExternalSourcesTest, DefaultConnectionReportsThatNoDatabaseLibraryIsPrese
 
 TEST_F(ExternalSourcesTest, OpenAndCloseGoThroughTheConnection) {
     std::vector<std::string> log;
-    SetDatabaseConnectionFactory([&] {
+    ScopedDatabaseFactory factory([&] {
         return std::make_unique<RecordingConnection>(log, DatabaseConnection::kStateClosed, false);
     });
     DatabaseConnectionPtr connection = CreateDatabaseConnection();
@@ -197,13 +191,15 @@ TEST_F(ExternalSourcesTest, AskersAreInstalledAndRemoved) {
 TEST_F(ExternalSourcesTest, HooksReachTheObserver) {
     NotifyHook("Unobserved");
     std::vector<std::string> calls;
-    SetHookObserver([&](const char* name) { calls.push_back(name); });
-    NotifyHook("OnConsultationStart");
-    NotifyHook("OnRunFinished");
-    EXPECT_EQ(calls, (std::vector<std::string>{"OnConsultationStart", "OnRunFinished"}));
-    SetHookObserver([](const char*) { throw TextError("hook failed"); });
-    EXPECT_THROW(NotifyHook("OnConsultationEnd"), TextError);
-    SetHookObserver({});
+    {
+        ScopedHookObserver observer([&](const char* name) { calls.push_back(name); });
+        NotifyHook("OnConsultationStart");
+        NotifyHook("OnRunFinished");
+        EXPECT_EQ(calls, (std::vector<std::string>{"OnConsultationStart", "OnRunFinished"}));
+        observer.Replace([](const char*) { throw TextError("hook failed"); });
+        EXPECT_THROW(NotifyHook("OnConsultationEnd"), TextError);
+    }
+    // Gone with its guard.
     NotifyHook("OnConsultationEnd");
     EXPECT_EQ(calls.size(), 2u);
 }

@@ -1,4 +1,5 @@
 #include "runtime/Numbers.h"
+#include "support/CaseNames.h"
 
 #include <gtest/gtest.h>
 
@@ -18,6 +19,10 @@ struct DoubleCase {
     std::string text;
     double value;
 };
+
+void PrintTo(const DoubleCase& c, std::ostream* os) {
+    *os << ::testing::PrintToString(c.text);
+}
 
 class ReadDoubleTest : public ::testing::TestWithParam<DoubleCase> {};
 
@@ -47,7 +52,8 @@ INSTANTIATE_TEST_SUITE_P(
                       // Underflow gives zero; long mantissas and huge exponents are read safely.
                       DoubleCase{"1e-400", 0.0}, DoubleCase{"0.000e99999999999999999999", 0.0},
                       DoubleCase{"1e-99999999999999999999", 0.0},
-                      DoubleCase{"0." + std::string(400, '0') + "1e400", 0.1}));
+                      DoubleCase{"0." + std::string(400, '0') + "1e400", 0.1}),
+    NumberedBy([](const DoubleCase& c) { return c.text; }));
 
 TEST(ReadDoubleOverflowTest, GivesHugeValWithTheSign) {
     EXPECT_EQ(ReadDouble("1e400"), HUGE_VAL);
@@ -71,6 +77,10 @@ struct IntCase {
     std::int32_t value;
 };
 
+void PrintTo(const IntCase& c, std::ostream* os) {
+    *os << ::testing::PrintToString(c.text);
+}
+
 class ReadIntTest : public ::testing::TestWithParam<IntCase> {};
 
 TEST_P(ReadIntTest, ReadsLikeTheClassicAtoiAndAtol) {
@@ -92,12 +102,17 @@ INSTANTIATE_TEST_SUITE_P(
                       IntCase{"2147483647", kMax}, IntCase{"2147483648", kMax},
                       IntCase{"-2147483648", kMin}, IntCase{"-2147483649", kMin},
                       IntCase{"99999999999999999999999", kMax},
-                      IntCase{"-99999999999999999999999", kMin}));
+                      IntCase{"-99999999999999999999999", kMin}),
+    NumberedBy([](const IntCase& c) { return c.text; }));
 
 struct FormatCase {
     double value;
     std::string text;
 };
+
+void PrintTo(const FormatCase& c, std::ostream* os) {
+    *os << ::testing::PrintToString(c.value);
+}
 
 class FormatFixedTest : public ::testing::TestWithParam<FormatCase> {};
 
@@ -114,7 +129,8 @@ INSTANTIATE_TEST_SUITE_P(
                       FormatCase{0.0000005, "0.000000"}, FormatCase{0.0000015, "0.000002"},
                       FormatCase{0.0078125, "0.007812"}, FormatCase{0.0234375, "0.023438"},
                       FormatCase{1e6, "1000000.000000"}, FormatCase{56.25, "56.250000"},
-                      FormatCase{1.0 / 3.0, "0.333333"}));
+                      FormatCase{1.0 / 3.0, "0.333333"}),
+    NumberedBy([](const FormatCase& c) { return c.text; }));
 
 TEST(FormatFixedLargeTest, WritesEveryDigitOfAHugeNumber) {
     const std::string text = FormatFixed(1e300);

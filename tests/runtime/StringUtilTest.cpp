@@ -1,4 +1,5 @@
 #include "runtime/StringUtil.h"
+#include "support/CaseNames.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +15,11 @@ struct SplitCase {
     std::string delimiter;
     Pieces pieces;
 };
+
+void PrintTo(const SplitCase& c, std::ostream* os) {
+    *os << ::testing::PrintToString(c.text) << " split at "
+        << ::testing::PrintToString(c.delimiter);
+}
 
 class SplitTest : public ::testing::TestWithParam<SplitCase> {};
 
@@ -45,12 +51,17 @@ INSTANTIATE_TEST_SUITE_P(
                       SplitCase{"Red CNF 80,Blue CNF 60", ",", {"Red CNF 80", "Blue CNF 60"}},
                       SplitCase{"a$b$$c", "$", {"a", "b", "", "c"}},
                       // An empty delimiter must not hang: the text comes back whole.
-                      SplitCase{"abc", "", {"abc"}}, SplitCase{"", "", {""}}));
+                      SplitCase{"abc", "", {"abc"}}, SplitCase{"", "", {""}}),
+    NumberedBy([](const SplitCase& c) { return c.text + " by " + c.delimiter; }));
 
 struct TrimCase {
     std::string text;
     std::string trimmed;
 };
+
+void PrintTo(const TrimCase& c, std::ostream* os) {
+    *os << ::testing::PrintToString(c.text);
+}
 
 class TrimTest : public ::testing::TestWithParam<TrimCase> {};
 
@@ -64,7 +75,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, TrimTest,
                                            TrimCase{"TRUE ", "TRUE"}, TrimCase{"\fx", "\fx"},
                                            TrimCase{"x\f", "x\f"},
                                            TrimCase{std::string("x\0", 2), std::string("x\0", 2)},
-                                           TrimCase{"a  b", "a  b"}));
+                                           TrimCase{"a  b", "a  b"}),
+                         NumberedBy([](const TrimCase& c) { return c.text; }));
 
 struct LeftCase {
     std::string text;
@@ -72,18 +84,23 @@ struct LeftCase {
     std::string left;
 };
 
+void PrintTo(const LeftCase& c, std::ostream* os) {
+    *os << "the first " << c.n << " of " << ::testing::PrintToString(c.text);
+}
+
 class LeftTest : public ::testing::TestWithParam<LeftCase> {};
 
 TEST_P(LeftTest, GivesTheFirstCharacters) {
     EXPECT_EQ(Left(GetParam().text, GetParam().n), GetParam().left);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, LeftTest,
-                         ::testing::Values(LeftCase{"", 5, ""}, LeftCase{"abc", 0, ""},
-                                           LeftCase{"abc", 10, "abc"}, LeftCase{"abc", 3, "abc"},
-                                           LeftCase{"100.000000", 3, "100"},
-                                           LeftCase{"100", std::string::npos, "100"},
-                                           LeftCase{"&Red", 1, "&"}, LeftCase{"", 1, ""}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LeftTest,
+    ::testing::Values(LeftCase{"", 5, ""}, LeftCase{"abc", 0, ""}, LeftCase{"abc", 10, "abc"},
+                      LeftCase{"abc", 3, "abc"}, LeftCase{"100.000000", 3, "100"},
+                      LeftCase{"100", std::string::npos, "100"}, LeftCase{"&Red", 1, "&"},
+                      LeftCase{"", 1, ""}),
+    NumberedBy([](const LeftCase& c) { return c.text + " " + std::to_string(c.n); }));
 
 struct ReplaceCase {
     std::string text;
@@ -91,6 +108,11 @@ struct ReplaceCase {
     std::string replacement;
     std::string result;
 };
+
+void PrintTo(const ReplaceCase& c, std::ostream* os) {
+    *os << ::testing::PrintToString(c.search) << " by " << ::testing::PrintToString(c.replacement)
+        << " in " << ::testing::PrintToString(c.text);
+}
 
 class ReplaceAllTest : public ::testing::TestWithParam<ReplaceCase> {};
 
@@ -111,6 +133,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ReplaceCase{"none", "q", "r", "none"}, ReplaceCase{"", "a", "b", ""},
                       // Cases that would rescan their own replacement forever end at once.
                       ReplaceCase{"a", "a", "aa", "aa"}, ReplaceCase{"xax", "a", "ba", "xbax"},
-                      ReplaceCase{"abc", "", "X", "abc"}));
+                      ReplaceCase{"abc", "", "X", "abc"}),
+    NumberedBy([](const ReplaceCase& c) { return c.text + " " + c.search + " " + c.replacement; }));
 
 } // namespace

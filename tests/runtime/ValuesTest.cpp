@@ -2,6 +2,7 @@
 #include "runtime/Errors.h"
 #include "runtime/Paths.h"
 #include "runtime/StringUtil.h"
+#include "support/CaseNames.h"
 
 #include <gtest/gtest.h>
 
@@ -29,6 +30,10 @@ struct EntryCase {
     double cnfValue;
 };
 
+void PrintTo(const EntryCase& c, std::ostream* os) {
+    *os << ::testing::PrintToString(c.entry);
+}
+
 class ReadValueEntryTest : public ::testing::TestWithParam<EntryCase> {};
 
 TEST_P(ReadValueEntryTest, SplitsAtTheLettersCnf) {
@@ -49,7 +54,8 @@ INSTANTIATE_TEST_SUITE_P(
                       // A value holding "CNF" does not read back.
                       EntryCase{"XCNFY CNF 100", "X", "Y ", true, 0.0},
                       EntryCase{"A", "A", "", false, 0.0}, EntryCase{"", "", "", false, 0.0},
-                      EntryCase{" CNF 100", " ", " 100", true, 100.0}));
+                      EntryCase{" CNF 100", " ", " 100", true, 100.0}),
+    NumberedBy([](const EntryCase& c) { return c.entry; }));
 
 TEST(ValueEntryTest, MadeEntriesReadBack) {
     const ValueEntry entry = MakeValueEntry("Safe", ShownCnfText(FullCnfText(62.5)));
@@ -73,6 +79,10 @@ struct CnfTextCase {
     std::string shown;
 };
 
+void PrintTo(const CnfTextCase& c, std::ostream* os) {
+    *os << "CNF " << ::testing::PrintToString(c.cnf);
+}
+
 class CnfTextTest : public ::testing::TestWithParam<CnfTextCase> {};
 
 TEST_P(CnfTextTest, FullTextIsPercentFAndShownTextIsCutNotRounded) {
@@ -91,7 +101,8 @@ INSTANTIATE_TEST_SUITE_P(
                       CnfTextCase{99.9, "99.900000", "99"}, CnfTextCase{0.0, "0.000000", "0"},
                       CnfTextCase{-0.4, "-0.400000", "-0"},
                       CnfTextCase{1e6, "1000000.000000", "1000000"},
-                      CnfTextCase{1e300, "", FullCnfText(1e300).substr(0, 301)}));
+                      CnfTextCase{1e300, "", FullCnfText(1e300).substr(0, 301)}),
+    NumberedBy([](const CnfTextCase& c) { return c.shown; }));
 
 TEST(ShownCnfTextTest, CutsAtTheFirstPointWhereverItStands) {
     EXPECT_EQ(ShownCnfText("100"), "100");
@@ -118,6 +129,10 @@ struct DateCase {
     double day;
 };
 
+void PrintTo(const DateCase& c, std::ostream* os) {
+    *os << ::testing::PrintToString(c.text);
+}
+
 class DateToDoubleTest : public ::testing::TestWithParam<DateCase> {};
 
 TEST_P(DateToDoubleTest, CountsDaysFromTheEndOf1899) {
@@ -134,7 +149,8 @@ INSTANTIATE_TEST_SUITE_P(
                       DateCase{"12/29/1899", -1}, DateCase{"01/01/0100", -657434},
                       DateCase{"12/31/9999", 2958465},
                       // The value part of an entry ends with a blank.
-                      DateCase{"12/31/1999 ", 36525}, DateCase{" \t12/31/1999\r\n", 36525}));
+                      DateCase{"12/31/1999 ", 36525}, DateCase{" \t12/31/1999\r\n", 36525}),
+    NumberedBy([](const DateCase& c) { return c.text; }));
 
 TEST(DateToDoubleOrderTest, LaterDatesGiveLargerNumbers) {
     EXPECT_GT(DateToDouble("12/31/2004"), DateToDouble("01/01/2004"));
@@ -162,7 +178,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, DateToDoubleRefusesTest,
                                            "/12/2004", "12-31-2004", "1 2/31/2004", "12/31/ 2004",
                                            "12/31/2004x", "+1/01/2004", "001/01/2004",
                                            "01/001/2004", "01/01/04", "01/01/99", "01/01/10000",
-                                           "12/31/0099", "99999999999/1/2004", "\f12/31/2004"));
+                                           "12/31/0099", "99999999999/1/2004", "\f12/31/2004"),
+                         NumberedBy([](const std::string& text) { return text; }));
 
 TEST(JoinPathTest, JoinsWithOneSlash) {
     EXPECT_EQ(JoinPath("/home/user", "Facts.cnf"), "/home/user/Facts.cnf");

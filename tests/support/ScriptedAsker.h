@@ -6,6 +6,7 @@
 #include "runtime/ExternalSources.h"
 #include "runtime/QuestionInterface.h"
 #include "runtime/RuntimeState.h"
+#include "support/SeamGuards.h"
 
 #include <gtest/gtest.h>
 
@@ -128,21 +129,4 @@ private:
     std::string value_;
     ScriptedAsker::FactsEdit edit_;
     std::vector<ExternalVariableRequest> requests_;
-};
-
-// Installs an asker for the scope and removes it again.
-class ScopedQuestionAsker {
-public:
-    explicit ScopedQuestionAsker(QuestionAsker* asker) { SetQuestionAsker(asker); }
-    ~ScopedQuestionAsker() { SetQuestionAsker(nullptr); }
-    ScopedQuestionAsker(const ScopedQuestionAsker&) = delete;
-    ScopedQuestionAsker& operator=(const ScopedQuestionAsker&) = delete;
-};
-
-class ScopedExternalAsker {
-public:
-    explicit ScopedExternalAsker(ExternalVariableAsker* asker) { SetExternalVariableAsker(asker); }
-    ~ScopedExternalAsker() { SetExternalVariableAsker(nullptr); }
-    ScopedExternalAsker(const ScopedExternalAsker&) = delete;
-    ScopedExternalAsker& operator=(const ScopedExternalAsker&) = delete;
 };
