@@ -6,7 +6,10 @@
 #include "platform/MessageBox.h"
 #include "platform/ProcessEnd.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QMessageBox>
+#include <QTimer>
 #include <QWidget>
 
 #include <vector>
@@ -48,6 +51,21 @@ TEST_F(Seams, MessageBoxHandlerSeesRequestAndDefaultCaption) {
     EXPECT_EQ(shown[0].caption, u"Error"_s);
     EXPECT_EQ(shown[0].icon, MessageIcon::None);
     EXPECT_EQ(shown[1].caption, u"Kelvaroth"_s);
+}
+
+// The real box with a short text and a long caption is still wide enough for the caption.
+TEST_F(Seams, RealMessageBoxIsWideEnoughForItsCaption) {
+    const QString caption = u"Kelvaroth Knowledge Base Consultation"_s;
+    int width = 0;
+    QTimer::singleShot(0, [&width] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            width = box->width();
+            box->accept();
+        }
+    });
+    EXPECT_EQ(ShowMessageBox(nullptr, u"Hi"_s, caption), IDOK);
+    EXPECT_GE(width, CaptionFitWidth(caption));
+    EXPECT_GT(CaptionFitWidth(caption), CaptionFitWidth(u"K"_s));
 }
 
 TEST_F(Seams, FileChooserHandlerGetsRequestAndGivesAnswer) {
