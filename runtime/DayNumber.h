@@ -14,5 +14,5 @@ struct CalendarDate {
     unsigned day;
 };
 
-// The calendar date of a day number.
+// The calendar date of a day number within the years -32767 to 32767.
 CalendarDate DateOfDayNumber(long long dayNumber);
