@@ -7,10 +7,12 @@
 #include "runtime/StringUtil.h"
 #include "runtime/Values.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -18,10 +20,8 @@ std::string FieldOrEmpty(const FactRow& row, std::size_t index) {
     return index < row.size() ? row[index] : std::string();
 }
 
-// The rows of the text, read the plain way: lines at "\n", one "\r" dropped from each, blank
-// lines skipped, fields at "$", padded to four, then the source.
-FactTable PlainRows(const std::string& text) {
-    FactTable rows;
+// The lines of the text, the plain way: cut at "\n", one "\r" dropped from each.
+std::vector<std::string> PlainLines(const std::string& text) {
     std::vector<std::string> lines = Split(text, "\n");
     if (!lines.empty() && lines.back().empty()) {
         lines.pop_back(); // the end of the last line, not a line of its own
@@ -30,6 +30,14 @@ FactTable PlainRows(const std::string& text) {
         if (!line.empty() && line.back() == '\r') {
             line.pop_back();
         }
+    }
+    return lines;
+}
+
+// The rows of the lines: blank lines skipped, fields at "$", padded to four, then the source.
+FactTable PlainRows(const std::vector<std::string>& lines) {
+    FactTable rows;
+    for (const std::string& line : lines) {
         if (Trim(line).empty()) {
             continue;
         }
@@ -41,6 +49,22 @@ FactTable PlainRows(const std::string& text) {
         rows.push_back(std::move(row));
     }
     return rows;
+}
+
+// The reader's rows are those of every line, or, for a text with a line that is only Ctrl-Z
+// (the end-of-file mark of old editors), those of the lines before it or of all but a last
+// such line.
+bool ReadsAsPlainRows(const FactTable& rows, const std::string& text) {
+    const std::vector<std::string> lines = PlainLines(text);
+    if (rows == PlainRows(lines)) {
+        return true;
+    }
+    const auto mark = std::find(lines.begin(), lines.end(), "\x1A");
+    if (mark == lines.end()) {
+        return false;
+    }
+    return rows == PlainRows({lines.begin(), mark}) ||
+           (lines.back() == "\x1A" && rows == PlainRows({lines.begin(), lines.end() - 1}));
 }
 
 // The merge the plain way: every old row that shares no trimmed name and cluster with a new
@@ -75,7 +99,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string newText = Piece(pieces, 1);
 
     const FactTable rows = ReadText(oldText);
-    Check(rows == PlainRows(oldText));
+    Check(ReadsAsPlainRows(rows, oldText));
 
     // Written and read again, every row comes back with the source appended once more, as long
     // as no field holds a line end (none that was read can).
