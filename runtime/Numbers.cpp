@@ -135,11 +135,11 @@ double ReadDouble(std::string_view text) {
         return negative ? -0.0 : 0.0;
     }
 
-    // An exponent counts only with at least one digit: "1e" and "1e+" read as 1.
     // The exponent is clamped past the mantissa's length plus the bound: the first significant
     // digit is never further than the number of digits from the point, so a clamped exponent
     // still overflows or underflows, and the arithmetic cannot overflow.
     const long exponentLimit = static_cast<long>(digits) + kExponentBound;
+    // An exponent counts only with at least one digit: "1e" and "1e+" read as 1.
     long exponent = 0;
     if (pos < text.size() && (text[pos] == 'e' || text[pos] == 'E')) {
         std::size_t epos = pos + 1;

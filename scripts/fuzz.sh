@@ -40,6 +40,8 @@ printf 'aaaa\xffaa\xffa' >"$work/strings/overlap"
 printf 'QvFact$$King2Rook$$3$$100$$EndGame\n\xffKing2Knight$3$100$EndGame\nKing2Rook$3$100$EndGame\nKnight2WKing$1$100$EndGame\nKRKInLine$TRUE$80$EndGame\nRook2WKing$1$100$EndGame\nRookOnKing$TRUE$100$EndGame\nRookOnKnight$TRUE$100$EndGame\n' >"$work/consultation/lost"
 printf '\xffGame$Safe$75$EndGame\n' >"$work/consultation/goal"
 
+# The consultation target writes its files under TMPDIR: memory is faster than a disk there.
+[ -d /dev/shm ] && [ -w /dev/shm ] && export TMPDIR=/dev/shm
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 status=0
