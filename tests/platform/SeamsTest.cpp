@@ -57,10 +57,13 @@ TEST_F(Seams, MessageBoxHandlerSeesRequestAndDefaultCaption) {
 TEST_F(Seams, RealMessageBoxIsWideEnoughForItsCaption) {
     const QString caption = u"Kelvaroth Knowledge Base Consultation"_s;
     int width = 0;
+    // Runs inside the box's own event loop, once the box is shown.
     QTimer::singleShot(0, [&width] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            width = box->width();
-            box->accept();
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (auto* box = qobject_cast<QMessageBox*>(widget); box && box->isVisible()) {
+                width = box->width();
+                box->accept();
+            }
         }
     });
     EXPECT_EQ(ShowMessageBox(nullptr, u"Hi"_s, caption), IDOK);
