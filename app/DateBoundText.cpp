@@ -86,6 +86,10 @@ std::optional<long long> ReadTime(const std::string& text, std::size_t& pos) {
 } // namespace
 
 std::string FormatDateBound(double bound) {
+    // "%f" prints NaN and infinity as words that would read back as day 0.
+    if (!std::isfinite(bound)) {
+        return "";
+    }
     const double value = ReadDouble(FormatFixed(bound));
     if (!(value >= kFirstDay && value < kLastDay + 1.0)) {
         return "";

@@ -11,7 +11,7 @@
 #include <string>
 
 // The text of a bound, rounded to six decimals first (as "%lf" prints it) and then to the
-// second; "" for a bound outside 1 January 100 to 31 December 9999.
+// second; "" for a bound outside 1 January 100 to 31 December 9999, NaN and infinity included.
 std::string FormatDateBound(double bound);
 
 // A text that FormatDateBound makes, as a point in time; nullopt for any other text.

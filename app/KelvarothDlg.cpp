@@ -85,7 +85,7 @@ bool CKelvarothDlg::OnInitDialog() {
     if (g_pszWorkDir.empty()) { // taken once: a later change of directory changes nothing
         g_pszWorkDir = ReadWorkingFolder(this);
     }
-    m_strFactFile = QString::fromStdString(JoinPath(g_pszWorkDir, "Facts.cnf"));
+    m_strFactFile = m_factFileField.Make(JoinPath(g_pszWorkDir, kFactsFileName));
     g_strDataFile = JoinPath(g_pszWorkDir, "Kelvaroth.dat");
     UpdateData(false);
     return true;
@@ -136,7 +136,7 @@ void CKelvarothDlg::RunConsultation() {
     UpdateData(true);
     // The check box as read here decides the whole run.
     const bool useFactFile = m_bUseFactFile != 0;
-    const std::string factFile = m_strFactFile.toStdString();
+    const std::string factFile = FactFilePath();
     g_facts.clear();
     g_nameList.clear();
 
@@ -198,6 +198,10 @@ void CKelvarothDlg::RunConsultation() {
     }
     UpdateData(false);
     OnRunFinished();
+}
+
+std::string CKelvarothDlg::FactFilePath() const {
+    return m_factFileField.PathOf(m_strFactFile);
 }
 
 void CKelvarothDlg::OpenConsultationWindow(std::vector<std::string> lines,

@@ -2,6 +2,7 @@
 // The main window: the modal dialog on template 2001 with the inputs of a consultation (the
 // "Use Fact File" choice and the facts-file path), the status line, and the command buttons.
 
+#include "app/PathField.h"
 #include "app/ScheduledRun.h"
 #include "platform/Dialog.h"
 #include "runtime/GoalVariable.h"
@@ -54,6 +55,8 @@ protected:
     virtual void OnRunScheduled();
 
 private:
+    // The facts file that the field names: the default path's own bytes while it is shown.
+    std::string FactFilePath() const;
     // The steps of a run, inside the Run command's failure handlers.
     void RunConsultation();
     void OpenConsultationWindow(std::vector<std::string> lines, std::vector<std::string> goalNames,
@@ -61,4 +64,5 @@ private:
 
     // The timed repeat mode that control 3 starts; it ends with the window.
     ScheduledRunThread m_scheduledRun{this};
+    PathField m_factFileField; // the default facts file as made
 };

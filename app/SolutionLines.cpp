@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <utility>
 
 namespace {
 
@@ -24,16 +25,7 @@ std::vector<std::string> OrderEntries(const std::vector<std::string>& entries) {
         split.push_back(ReadValueEntry(entry));
     }
     std::stable_sort(split.begin(), split.end(), CompareByCnfDesc);
-    // Of two neighbours with the same value the one with the higher CNF goes (on a tie the
-    // first); the position is compared again with its new neighbour.
-    for (std::size_t i = 0; i + 1 < split.size();) {
-        if (split[i].value != split[i + 1].value) {
-            ++i;
-            continue;
-        }
-        const bool nextIsHigher = ReadDouble(split[i + 1].cnf) > ReadDouble(split[i].cnf);
-        split.erase(split.begin() + static_cast<std::ptrdiff_t>(nextIsHigher ? i + 1 : i));
-    }
+    RemoveRepeatedNeighbours(split);
     std::vector<std::string> rebuilt;
     rebuilt.reserve(split.size());
     for (const ValueEntryParts& parts : split) {
@@ -43,6 +35,25 @@ std::vector<std::string> OrderEntries(const std::vector<std::string>& entries) {
 }
 
 } // namespace
+
+void RemoveRepeatedNeighbours(std::vector<ValueEntryParts>& entries) {
+    // One pass: `kept` is the survivor of the current run of equal values so far. A newcomer
+    // replaces it unless its CNF is higher, which leaves the last lowest entry of each run.
+    std::size_t kept = 0;
+    for (std::size_t next = 1; next < entries.size(); ++next) {
+        if (entries[next].value != entries[kept].value) {
+            ++kept;
+        } else if (ReadDouble(entries[next].cnf) > ReadDouble(entries[kept].cnf)) {
+            continue;
+        }
+        if (kept != next) {
+            entries[kept] = std::move(entries[next]);
+        }
+    }
+    if (!entries.empty()) {
+        entries.resize(kept + 1);
+    }
+}
 
 bool CompareByCnfDesc(const ValueEntryParts& a, const ValueEntryParts& b) {
     return ReadInt(a.cnf) > ReadInt(b.cnf);

@@ -15,6 +15,10 @@ bool CompareByCnfDesc(const ValueEntryParts& a, const ValueEntryParts& b);
 // entry on a line of its own, indented by blanks to the header's width.
 void AppendGoalLines(const std::string& header, const std::vector<std::string>& entries,
                      std::vector<std::string>& lines);
+// Reduces every run of neighbouring entries with the same value part (compared exactly) to the
+// last of its entries with the lowest CNF part read as a real number: of two equal neighbours
+// the one with the higher CNF goes, on a tie the first. Linear in the number of entries.
+void RemoveRepeatedNeighbours(std::vector<ValueEntryParts>& entries);
 
 // Appends the lines of every goal with values to `lines` and returns whether any goal had one.
 // A goal with one entry gives "The Solution for <name> is  <entry>". A goal with several gives

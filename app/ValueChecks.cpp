@@ -90,7 +90,8 @@ std::string FormatRangeValue(double bound, DataType type) {
         decimals = formatted.substr(formatted.size() - 2);
     }
     const std::size_t length = integerPart.size();
-    const std::size_t sign = bound < 0.0 ? 1 : 0;
+    // The sign as printed: "-nan" has one although NaN is not below 0.
+    const std::size_t sign = !integerPart.empty() && integerPart.front() == '-' ? 1 : 0;
     std::string result;
     for (std::size_t i = 0; i < length; ++i) {
         if (i > sign && (length - i) % 3 == 0) {

@@ -1,22 +1,48 @@
-// Feeds arbitrary bytes to the project data-file reader and checks the rows it gives.
+// Feeds arbitrary bytes to the project data-file reader and checks the rows it gives, then
+// writes them and reads them back: row for row the same fields, with the source once more.
 
+#include "FuzzInput.h"
 #include "runtime/DataFile.h"
 #include "runtime/Values.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <sstream>
 #include <string>
 
+namespace {
+
+FactTable ReadText(const std::string& text) {
+    std::istringstream in(text);
+    return ReadDataRows(in);
+}
+
+// A field ending in "$" runs into the "$$" after it ("a$" then "b" is written "a$$$b" and
+// read as "a" and "$b"): such rows cannot come back field for field.
+bool EndsInDollar(const std::string& field) {
+    return !field.empty() && field.back() == '$';
+}
+
+} // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    std::istringstream in(std::string(reinterpret_cast<const char*>(data), size));
-    const FactTable rows = ReadDataRows(in);
+    const FactTable rows = ReadText(std::string(reinterpret_cast<const char*>(data), size));
     for (const FactRow& row : rows) {
-        if (row.size() < 5 || row.back() != kFromFactFile) {
-            std::abort();
+        Check(row.size() >= 5 && row.back() == kFromFactFile);
+        for (const std::string& field : row) {
+            Check(field.find('\n') == std::string::npos);
         }
     }
-    (void)DataFileText(rows);
+
+    const FactTable again = ReadText(DataFileText(rows));
+    Check(again.size() == rows.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (std::none_of(rows[i].begin(), rows[i].end(), EndsInDollar)) {
+            FactRow expected = rows[i];
+            expected.emplace_back(kFromFactFile);
+            Check(again[i] == expected);
+        }
+    }
     return 0;
 }

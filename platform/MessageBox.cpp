@@ -1,7 +1,11 @@
 #include "platform/MessageBox.h"
 
 #include <QApplication>
+#include <QFont>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QSpacerItem>
 
 namespace {
 
@@ -34,6 +38,13 @@ int ShowRealMessageBox(const MessageBoxRequest& request) {
     }
     QMessageBox box(ToQt(request.icon), request.caption, request.text, QMessageBox::Ok, owner);
     box.setTextFormat(Qt::PlainText);
+    // The box sizes itself to its layout: a spacer across the grid holds it wide enough for
+    // the caption, which the window manager would otherwise cut short.
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+        grid->addItem(new QSpacerItem(CaptionFitWidth(request.caption), 0, QSizePolicy::Minimum,
+                                      QSizePolicy::Fixed),
+                      grid->rowCount(), 0, 1, grid->columnCount());
+    }
     box.exec();
     return IDOK;
 }
@@ -44,6 +55,15 @@ int ShowMessageBox(QWidget* owner, const QString& text, const QString& caption, 
     MessageBoxRequest request{
         owner, text, caption.isEmpty() ? QCoreApplication::applicationName() : caption, icon};
     return Handler() ? Handler()(request) : ShowRealMessageBox(request);
+}
+
+int CaptionFitWidth(const QString& caption) {
+    QFont font = QApplication::font("QMdiSubWindowTitleBar");
+    font.setBold(true);
+    const QFontMetrics metrics(font);
+    // Icon and three buttons of about a line's height each, with margins between them.
+    constexpr int kDecorationLines = 6;
+    return metrics.horizontalAdvance(caption) + kDecorationLines * metrics.height();
 }
 
 void SetMessageBoxHandlerForTest(MessageBoxHandler handler) {

@@ -26,5 +26,9 @@ using MessageBoxHandler = std::function<int(const MessageBoxRequest&)>;
 int ShowMessageBox(QWidget* owner, const QString& text, const QString& caption = {},
                    MessageIcon icon = MessageIcon::None);
 
+// The narrowest box that a title bar shows the whole caption in: the caption in a bold font
+// (as window managers draw titles) plus room for the window's icon and buttons.
+int CaptionFitWidth(const QString& caption);
+
 // An empty handler restores the real message box.
 void SetMessageBoxHandlerForTest(MessageBoxHandler handler);

@@ -11,7 +11,11 @@ constexpr sys_days kDayZero = sys_days{1899y / December / 30};
 } // namespace
 
 std::optional<long long> DayNumber(int year, int month, int day) {
-    if (month < 1 || day < 1) {
+    // The calendar types keep a day below 256, a month below 256 and a year within +-32767:
+    // anything past the real bounds must not wrap into a valid date.
+    if (month < 1 || month > 12 || day < 1 || day > 31 ||
+        year < static_cast<int>(std::chrono::year::min()) ||
+        year > static_cast<int>(std::chrono::year::max())) {
         return std::nullopt;
     }
     const year_month_day date{std::chrono::year{year},

@@ -4,7 +4,8 @@
 
 #include <optional>
 
-// The day number of a calendar date; nullopt when the month or day does not exist.
+// The day number of a calendar date; nullopt when the month or day does not exist or the
+// year is outside -32767 to 32767.
 std::optional<long long> DayNumber(int year, int month, int day);
 
 struct CalendarDate {
@@ -13,5 +14,5 @@ struct CalendarDate {
     unsigned day;
 };
 
-// The calendar date of a day number.
+// The calendar date of a day number within the years -32767 to 32767.
 CalendarDate DateOfDayNumber(long long dayNumber);

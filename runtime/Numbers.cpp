@@ -29,8 +29,8 @@ bool SkipSpaceAndSign(std::string_view text, std::size_t& pos) {
     return negative;
 }
 
-// Exponents beyond this bound overflow or underflow every double whatever the mantissa's
-// length within reason; clamping keeps the exponent arithmetic free of overflow.
+// Beyond this distance from the first significant digit, every decimal overflows or
+// underflows a double.
 constexpr long kExponentBound = 100000;
 
 std::int32_t ReadInt32(std::string_view text) {
@@ -135,6 +135,10 @@ double ReadDouble(std::string_view text) {
         return negative ? -0.0 : 0.0;
     }
 
+    // The exponent is clamped past the mantissa's length plus the bound: the first significant
+    // digit is never further than the number of digits from the point, so a clamped exponent
+    // still overflows or underflows, and the arithmetic cannot overflow.
+    const long exponentLimit = static_cast<long>(digits) + kExponentBound;
     // An exponent counts only with at least one digit: "1e" and "1e+" read as 1.
     long exponent = 0;
     if (pos < text.size() && (text[pos] == 'e' || text[pos] == 'E')) {
@@ -146,7 +150,7 @@ double ReadDouble(std::string_view text) {
         }
         if (epos < text.size() && IsDigit(text[epos])) {
             for (; epos < text.size() && IsDigit(text[epos]); ++epos) {
-                if (exponent < kExponentBound) {
+                if (exponent < exponentLimit) {
                     exponent = exponent * 10 + (text[epos] - '0');
                 }
             }

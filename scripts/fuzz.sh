@@ -1,11 +1,16 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang in build-fuzz and runs each for a short while on a
-# small seed corpus. Fails when a fuzzer reports a crash, a leak, undefined behaviour or a hang.
-# Usage: fuzz.sh [seconds per target, default 30]
+# small seed corpus. Fails when a fuzzer reports a crash, a leak, undefined behaviour, a hang or
+# a result that differs from its plain reference.
+# Usage: fuzz.sh [seconds per target, default 25] [target...]
 set -euo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=$top/build-fuzz
-seconds=${1:-30}
+seconds=${1:-25}
+shift || true
+all_targets=(facts_file data_file numbers dates strings consultation)
+targets=("$@")
+[ ${#targets[@]} -gt 0 ] || targets=("${all_targets[@]}")
 
 "$top/scripts/install-deps.sh" clang libclang-rt-14-dev
 
@@ -13,24 +18,36 @@ cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_CXX_COMPILER=clang++ -DKELVAROTH_TESTS=OFF -DKELVAROTH_FUZZ=ON \
   -DKELVAROTH_SANITIZE=ON \
   -DCMAKE_CXX_FLAGS=-fsanitize=fuzzer-no-link >/dev/null
-cmake --build "$build" --target fuzz_facts_file fuzz_data_file -j"$(nproc)"
+cmake --build "$build" --target "${targets[@]/#/fuzz_}" -j"$(nproc)"
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-mkdir -p "$work/facts" "$work/data"
-printf 'Game$Safe$100.000000$EndGame\n' >"$work/facts/plain"
-printf 'KRKInLine$TRUE$100$EndGame$ from the User\r\nKing2Knight$1$100$EndGame' >"$work/facts/crlf"
-printf '\n  \n$\na$b\n' >"$work/facts/short"
-printf 'QvFact$$King2Rook$$3$$100$$EndGame\n' >"$work/data/fact"
-printf 'QvDB$$x\r\nQvFact\nQvFact$$a$b$$c\n QvSOC \n' >"$work/data/tags"
+# Seeds: a few real inputs of each kind; 0xFF cuts an input into its texts.
+mkdir -p "$work"/{facts_file,data_file,numbers,dates,strings,consultation}
+printf 'Game$Safe$100.000000$EndGame\n\xffGame$Lost$90$EndGame\n' >"$work/facts_file/plain"
+printf 'KRKInLine$TRUE$100$EndGame$ from the User\r\nKing2Knight$1$100$EndGame' >"$work/facts_file/crlf"
+printf '\n  \n$\na$b\n\xff a $x$y$ b \n' >"$work/facts_file/short"
+printf 'QvFact$$King2Rook$$3$$100$$EndGame\n' >"$work/data_file/fact"
+printf 'QvDB$$x\r\nQvFact\nQvFact$$a$b$$c\n QvSOC \n' >"$work/data_file/tags"
+printf ' -62.500000' >"$work/numbers/cnf"
+printf '0.000001e-310' >"$work/numbers/small"
+printf '+12345678901234567890e-3x' >"$work/numbers/long"
+printf '\xd0\x07\x00\x00\x02\x00\x00\x00\x1d\x00\x00\x00 2/29/2000 ' >"$work/dates/leap"
+printf '12/31/9999' >"$work/dates/last"
+printf ' a$$b$$ \xff$$\xffx' >"$work/strings/split"
+printf 'aaaa\xffaa\xffa' >"$work/strings/overlap"
+printf 'QvFact$$King2Rook$$3$$100$$EndGame\n\xffKing2Knight$3$100$EndGame\nKing2Rook$3$100$EndGame\nKnight2WKing$1$100$EndGame\nKRKInLine$TRUE$80$EndGame\nRook2WKing$1$100$EndGame\nRookOnKing$TRUE$100$EndGame\nRookOnKnight$TRUE$100$EndGame\n' >"$work/consultation/lost"
+printf '\xffGame$Safe$75$EndGame\n' >"$work/consultation/goal"
 
+# The consultation target writes its files under TMPDIR: memory is faster than a disk there.
+[ -d /dev/shm ] && [ -w /dev/shm ] && export TMPDIR=/dev/shm
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 status=0
-for target in facts data; do
-  echo "== fuzz_${target}_file for ${seconds}s"
-  (cd "$work" && "$build/fuzz/fuzz_${target}_file" -max_total_time="$seconds" -timeout=10 \
+for target in "${targets[@]}"; do
+  echo "== fuzz_${target} for ${seconds}s"
+  (cd "$work" && "$build/fuzz/fuzz_${target}" -max_total_time="$seconds" -timeout=10 \
       -rss_limit_mb=2048 -artifact_prefix="$build/fuzz/crash-${target}-" "$work/$target") || status=1
 done
 exit $status

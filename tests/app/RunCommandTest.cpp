@@ -17,6 +17,8 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
+#include <iterator>
 #include <optional>
 #include <sys/stat.h>
 
@@ -143,6 +145,33 @@ TEST_F(RunCommand, FactFileReplacesDataFileRowsAndIsWrittenBack) {
     windows[0]->ControlAs<QPushButton>(consultation::kViewFacts)->click();
     ASSERT_TRUE(editor);
     EXPECT_EQ(editor->factsPath, Path("mine.cnf"));
+}
+
+// A working folder whose name is not UTF-8: the default facts file is read and written under
+// its real name although the field can only show the name with U+FFFD.
+TEST_F(RunCommand, DefaultFactFileInAFolderNotNamedInUtf8IsReadAndWritten) {
+    const std::string odd = Path("lat\xe9");
+    std::filesystem::create_directory(odd);
+    std::filesystem::current_path(odd);
+    g_pszWorkDir.clear();
+    WriteFile(odd + "/Facts.cnf", kSafeFactsFile);
+
+    RunnableDlg window;
+    window.show();
+    EXPECT_TRUE(window.ControlAs<QLineEdit>(mainwindow::kFactFile)
+                    ->text()
+                    .endsWith(u"/lat\uFFFD/Facts.cnf"_s));
+    window.ControlAs<QCheckBox>(mainwindow::kUseFactFile)->setChecked(true);
+    window.Run();
+    window.EndDialog(IDCANCEL);
+
+    EXPECT_TRUE(messages.empty());
+    EXPECT_TRUE(asker.AskedNames().empty());
+    EXPECT_EQ(ReadFile(odd + "/Facts.cnf"), kSafeFactsFile + "Game$Safe$100.000000$EndGame\n");
+    EXPECT_TRUE(Exists(odd + "/Explanation.dat"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(workDir),
+                            std::filesystem::directory_iterator()),
+              1); // nothing beside the folder, no file under the replaced name
 }
 
 TEST_F(RunCommand, EmptyFactFilePathIsRefusedBeforeAnything) {

@@ -2,11 +2,15 @@
 
 #include "app/SolutionLines.h"
 
+#include "runtime/HookObserver.h"
+#include "runtime/Numbers.h"
 #include "support/CaseNames.h"
 #include "support/SeamGuards.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <list>
 #include <string>
 #include <utility>
 #include <vector>
@@ -179,6 +183,101 @@ TEST(CompareByCnfDesc, ComparesTheWholeNumbersOfTheCnfParts) {
         b.cnf = c.b;
         EXPECT_EQ(CompareByCnfDesc(a, b), c.greater) << '"' << c.a << "\" vs \"" << c.b << '"';
     }
+}
+
+// The neighbour removal done the plain way, on a list so that it stays fast: walk a position,
+// drop the higher of two equal neighbours (on a tie the one at the position), then compare
+// again at the same position.
+std::vector<ValueEntryParts> PlainNeighbourRemoval(const std::vector<ValueEntryParts>& entries) {
+    std::list<ValueEntryParts> list(entries.begin(), entries.end());
+    for (auto at = list.begin(); at != list.end() && std::next(at) != list.end();) {
+        const auto next = std::next(at);
+        if (at->value != next->value) {
+            ++at;
+        } else if (ReadDouble(next->cnf) > ReadDouble(at->cnf)) {
+            list.erase(next);
+        } else {
+            at = list.erase(at);
+        }
+    }
+    return {list.begin(), list.end()};
+}
+
+ValueEntryParts Entry(const std::string& value, const std::string& cnf) {
+    return {value, cnf, true};
+}
+
+// The entries as "value|cnf" texts, to compare and print.
+std::vector<std::string> Texts(const std::vector<ValueEntryParts>& entries) {
+    std::vector<std::string> texts;
+    for (const ValueEntryParts& entry : entries) {
+        texts.push_back(entry.value + "|" + entry.cnf);
+    }
+    return texts;
+}
+
+struct NeighbourCase {
+    const char* name;
+    std::vector<ValueEntryParts> entries;
+    std::vector<ValueEntryParts> kept;
+};
+
+void PrintTo(const NeighbourCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class RemoveRepeatedNeighboursTest : public ::testing::TestWithParam<NeighbourCase> {};
+
+TEST_P(RemoveRepeatedNeighboursTest, KeepsTheLastLowestOfEachRun) {
+    const NeighbourCase& c = GetParam();
+    std::vector<ValueEntryParts> entries = c.entries;
+    RemoveRepeatedNeighbours(entries);
+    EXPECT_EQ(Texts(entries), Texts(c.kept));
+    EXPECT_EQ(Texts(entries), Texts(PlainNeighbourRemoval(c.entries)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RemoveRepeatedNeighboursTest,
+    ::testing::Values(
+        NeighbourCase{"Empty", {}, {}},
+        NeighbourCase{"Single", {Entry("Safe ", " 5")}, {Entry("Safe ", " 5")}},
+        NeighbourCase{"LowestInTheMiddle",
+                      {Entry("Safe ", " 9"), Entry("Safe ", " 3"), Entry("Safe ", " 7")},
+                      {Entry("Safe ", " 3")}},
+        NeighbourCase{"TiesKeepTheLast",
+                      {Entry("Safe ", " 3.0"), Entry("Safe ", " 3"), Entry("Safe ", " 4")},
+                      {Entry("Safe ", " 3")}},
+        NeighbourCase{"RunsApart",
+                      {Entry("Lost ", " 9"), Entry("Lost ", " 8"), Entry("Safe ", " 7"),
+                       Entry("Lost ", " 6"), Entry("Lost ", " 6.5")},
+                      {Entry("Lost ", " 8"), Entry("Safe ", " 7"), Entry("Lost ", " 6")}},
+        NeighbourCase{"UnreadableCnfReadsAsZero",
+                      {Entry("Safe ", " x"), Entry("Safe ", " 1"), Entry("Safe ", "")},
+                      {Entry("Safe ", "")}}),
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
+
+// 10^5 entries of one value with CNFs from a small set (many ties), and runs of two values
+// mixed in: the one pass keeps exactly what the plain walk keeps.
+TEST(RemoveRepeatedNeighbours, ManyEqualValuesMatchThePlainWay) {
+    std::vector<ValueEntryParts> entries;
+    std::uint32_t seed = 12345;
+    const auto next = [&seed] {
+        seed = seed * 1664525u + 1013904223u;
+        return seed >> 16;
+    };
+    for (int i = 0; i < 100000; ++i) {
+        entries.push_back(Entry("Safe ", " " + std::to_string(next() % 7)));
+    }
+    for (int i = 0; i < 20000; ++i) {
+        entries.push_back(
+            Entry(next() % 3 == 0 ? "Lost " : "Safe ", " " + std::to_string(next() % 5)));
+    }
+    std::vector<ValueEntryParts> kept = entries;
+    RemoveRepeatedNeighbours(kept);
+    const std::vector<ValueEntryParts> plain = PlainNeighbourRemoval(entries);
+    EXPECT_EQ(Texts(kept), Texts(plain));
+    ASSERT_FALSE(kept.empty());
+    EXPECT_EQ(kept.front().cnf, " 0");
 }
 
 } // namespace

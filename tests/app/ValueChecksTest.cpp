@@ -91,6 +91,11 @@ TEST(ValueChecks, FormatRangeValueGroupsDigitsByType) {
         EXPECT_EQ(FormatRangeValue(c.bound, c.type), c.text);
     }
     EXPECT_EQ(FormatRangeValue(std::nan(""), 3), "0");
+    // Words as "%.2f" prints them, never split by a group separator.
+    EXPECT_EQ(FormatRangeValue(-std::nan(""), 5), "-nan");
+    EXPECT_EQ(FormatRangeValue(std::nan(""), 5), "nan");
+    EXPECT_EQ(FormatRangeValue(-HUGE_VAL, 5), "-inf");
+    EXPECT_EQ(FormatRangeValue(HUGE_VAL, 5), "inf");
     EXPECT_EQ(FormatRangeValue(1e300, 5).size(), 301u + 100u + 3u); // 301 digits, 100 ","
 }
 
@@ -168,7 +173,9 @@ TEST(DateBoundText, FormatsAndReadsBackBounds) {
     for (double outside : {-657435.0, 2958466.0, 1e300, -1e300}) {
         EXPECT_EQ(FormatDateBound(outside), "") << outside;
     }
-    EXPECT_EQ(FormatDateBound(std::nan("")), "00:00:00"); // "nan" reads back as 0
+    for (double word : {std::nan(""), -std::nan(""), HUGE_VAL, -HUGE_VAL}) {
+        EXPECT_EQ(FormatDateBound(word), "") << word; // not "nan" read back as day 0
+    }
     for (const char* text : {"", "1/1/2000", "13/01/2000", "02/30/2000", "01/01/2000 24:00:00",
                              "01/01/2000 ", "01/01/2000x", "12:00", "x"}) {
         EXPECT_FALSE(ReadDateBound(text).has_value()) << text;

@@ -8,7 +8,10 @@
 #include "platform/SingleShotTimer.h"
 #include "support/PlatformSeamGuards.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QMessageBox>
+#include <QTimer>
 #include <QWidget>
 
 #include <chrono>
@@ -42,6 +45,24 @@ TEST(Seams, MessageBoxHandlerSeesRequestAndDefaultCaption) {
     EXPECT_EQ(shown[0].caption, u"Error"_s);
     EXPECT_EQ(shown[0].icon, MessageIcon::None);
     EXPECT_EQ(shown[1].caption, u"Kelvaroth"_s);
+}
+
+// The real box with a short text and a long caption is still wide enough for the caption.
+TEST(Seams, RealMessageBoxIsWideEnoughForItsCaption) {
+    const QString caption = u"Kelvaroth Knowledge Base Consultation"_s;
+    int width = 0;
+    // Runs inside the box's own event loop, once the box is shown.
+    QTimer::singleShot(0, [&width] {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (auto* box = qobject_cast<QMessageBox*>(widget); box && box->isVisible()) {
+                width = box->width();
+                box->accept();
+            }
+        }
+    });
+    EXPECT_EQ(ShowMessageBox(nullptr, u"Hi"_s, caption), IDOK);
+    EXPECT_GE(width, CaptionFitWidth(caption));
+    EXPECT_GT(CaptionFitWidth(caption), CaptionFitWidth(u"K"_s));
 }
 
 TEST(Seams, FileChooserHandlerGetsRequestAndGivesAnswer) {

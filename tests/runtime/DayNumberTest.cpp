@@ -48,6 +48,13 @@ TEST(DayNumber, RefusesDatesThatDoNotExist) {
     EXPECT_FALSE(DayNumber(2004, 0, 10));
     EXPECT_FALSE(DayNumber(2004, -1, 10));
     EXPECT_FALSE(DayNumber(2004, 1, 0));
+    // Past the calendar types' storage: nothing wraps into a real date.
+    EXPECT_FALSE(DayNumber(47, 1, 790042391)); // 790042391 % 256 == 23
+    EXPECT_FALSE(DayNumber(2004, 1, 256 + 10));
+    EXPECT_FALSE(DayNumber(2004, 256 + 1, 10));
+    EXPECT_FALSE(DayNumber(65536 + 2000, 1, 10));
+    EXPECT_FALSE(DayNumber(-32768, 1, 10));
+    EXPECT_EQ(DayNumber(32767, 12, 31), DayNumber(32767, 1, 1).value() + 364);
 }
 
 } // namespace

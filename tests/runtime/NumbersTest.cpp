@@ -60,6 +60,13 @@ TEST(ReadDoubleOverflowTest, GivesHugeValWithTheSign) {
     EXPECT_EQ(ReadDouble("-1e400"), -HUGE_VAL);
     EXPECT_EQ(ReadDouble(std::string(400, '9')), HUGE_VAL);
     EXPECT_EQ(ReadDouble("1e99999999999999999999"), HUGE_VAL);
+    // Long mantissas move the first digit far from the point; the exponent still decides.
+    const std::string zeros(200000, '0');
+    EXPECT_EQ(ReadDouble("0." + zeros + "1e1500000"), HUGE_VAL);
+    EXPECT_EQ(ReadDouble("-0." + zeros + "1e1500000"), -HUGE_VAL);
+    EXPECT_EQ(ReadDouble("1" + zeros + "e-1500000"), 0.0);
+    EXPECT_EQ(ReadDouble("0." + zeros + "1e200002"), 10.0);
+    EXPECT_EQ(ReadDouble("1" + zeros + "e-200000"), 1.0);
 }
 
 TEST(ReadDoubleOverflowTest, KeepsTheLargestAndSmallestDoubles) {
