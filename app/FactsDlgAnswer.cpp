@@ -118,7 +118,7 @@ bool CFactsDlg::TakeTypedAnswer() {
         break;
     default:
         if (BreaksFactRecord(m_strEdit.toStdString())) {
-            Refuse(QStringLiteral("The value cannot contain \"$\" or a line break"), m_editValue);
+            Refuse(QString::fromUtf8(kRecordBreakMessage), m_editValue);
             return false;
         }
         break;

@@ -27,23 +27,7 @@ std::string FormatTwoDecimals(double value) {
     return text;
 }
 
-bool IsWhiteSpace(char c) {
-    return c == ' ' || (c >= '\t' && c <= '\r'); // \t \n \v \f \r
-}
-
 } // namespace
-
-std::string TrimWhiteSpace(const std::string& text) {
-    std::size_t begin = 0;
-    std::size_t end = text.size();
-    while (end > begin && IsWhiteSpace(text[end - 1])) {
-        --end;
-    }
-    while (begin < end && IsWhiteSpace(text[begin])) {
-        ++begin;
-    }
-    return text.substr(begin, end - begin);
-}
 
 std::string FormatRangeValue(double bound, DataType type) {
     std::string formatted;

@@ -7,10 +7,6 @@
 
 #include <string>
 
-// The text without the C library's white space (blank, \t, \n, \v, \f, \r) at both ends, as
-// the question dialog trims a typed or picked value.
-std::string TrimWhiteSpace(const std::string& text);
-
 // A range bound as shown after "Min Value : " or "Max Value : ": for types 2 and 3 the bound
 // truncated toward zero to a 32-bit integer (clamped to that range), for type 5 rounded to two
 // decimals; digits grouped by three with ","; "." before decimals. Other types give "".

@@ -4,6 +4,10 @@
 
 #include <string>
 
+// The text without the C library's white space (blank, \t, \n, \v, \f, \r) at both ends, as
+// the windows trim a typed or picked value.
+std::string TrimWhiteSpace(const std::string& text);
+
 // A number as the windows take it: only the digits 0-9, "-" and "."; at least one digit; at
 // most one "-", and only as the first character; at most one ".".
 bool IsNumericText(const std::string& text);
@@ -21,3 +25,5 @@ int IsLeapYear(int year);
 // "$" separates the fields of a facts file and a line break its records: a value that holds
 // either would split the fact it becomes.
 bool BreaksFactRecord(const std::string& text);
+// What a window says when it refuses such a value.
+inline constexpr char kRecordBreakMessage[] = "The value cannot contain \"$\" or a line break";
