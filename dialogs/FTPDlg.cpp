@@ -1,12 +1,16 @@
 #include "dialogs/FTPDlg.h"
 
+#include "dialogs/LabelFit.h"
 #include "dialogs/SettingsRefusal.h"
 #include "platform/DataExchange.h"
 #include "resources/FTPTemplate.h"
 
 using namespace ftp;
 
-CFTPDlg::CFTPDlg(QWidget* parent) : Dialog(FTPTemplate(), parent) {}
+CFTPDlg::CFTPDlg(QWidget* parent) : Dialog(FTPTemplate(), parent) {
+    // The labels may use the room up to their fields.
+    FitLabels(*this, Control(kServer)->x() - DluToPixelsX(2));
+}
 
 CFTPDlg::~CFTPDlg() = default;
 

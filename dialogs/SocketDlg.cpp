@@ -1,5 +1,6 @@
 #include "dialogs/SocketDlg.h"
 
+#include "dialogs/LabelFit.h"
 #include "dialogs/SettingsRefusal.h"
 #include "platform/DataExchange.h"
 #include "platform/ListControls.h"
@@ -48,7 +49,10 @@ void DDX_Port(DataExchange& dx, int id, int& value) {
 
 } // namespace
 
-CSocketDlg::CSocketDlg(QWidget* parent) : Dialog(SocketTemplate(), parent) {}
+CSocketDlg::CSocketDlg(QWidget* parent) : Dialog(SocketTemplate(), parent) {
+    // The labels may use the room up to their fields.
+    FitLabels(*this, Control(kHost)->x() - DluToPixelsX(2));
+}
 
 CSocketDlg::~CSocketDlg() = default;
 
