@@ -44,3 +44,10 @@ std::string BuildConnectionString(const ConnectionFields& fields) {
     Append(text, "PWD", fields.password, false);
     return text;
 }
+
+std::string DisplayedConnectionString(ConnectionFields fields) {
+    if (!fields.password.empty()) {
+        fields.password = "********";
+    }
+    return BuildConnectionString(fields);
+}

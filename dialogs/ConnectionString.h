@@ -18,3 +18,6 @@ struct ConnectionFields {
 // or begins or ends with a blank is put in braces with every "}" doubled, so no text typed
 // into a field can add a keyword of its own. The password goes in exactly as typed.
 std::string BuildConnectionString(const ConnectionFields& fields);
+
+// The same string as it may be shown: a password that was given reads as "********".
+std::string DisplayedConnectionString(ConnectionFields fields);

@@ -9,11 +9,7 @@ using namespace connectionstring;
 CConnectionStringDlg::CConnectionStringDlg(QWidget* parent)
     : Dialog(ConnectionStringTemplate(), parent) {}
 
-CConnectionStringDlg::~CConnectionStringDlg() {
-    // The password stays in memory no longer than the form.
-    m_strPassword.fill(QChar(u' '));
-    m_strConnectionString.fill(QChar(u' '));
-}
+CConnectionStringDlg::~CConnectionStringDlg() = default;
 
 void CConnectionStringDlg::DoDataExchange(DataExchange& dx) {
     Dialog::DoDataExchange(dx);
@@ -50,5 +46,6 @@ void CConnectionStringDlg::OnOK() {
         return;
     }
     m_strConnectionString = QString::fromStdString(BuildConnectionString(fields));
+    m_strDisplayed = QString::fromStdString(::DisplayedConnectionString(fields));
     EndDialog(IDOK);
 }

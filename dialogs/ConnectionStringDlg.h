@@ -16,8 +16,9 @@ public:
     explicit CConnectionStringDlg(QWidget* parent = nullptr);
     ~CConnectionStringDlg() override;
 
-    // After IDOK: the string built from the fields.
+    // After IDOK: the string built from the fields, and the same with the password masked.
     QString ConnectionString() const { return m_strConnectionString; }
+    QString DisplayedConnectionString() const { return m_strDisplayed; }
 
 protected:
     void DoDataExchange(DataExchange& dx) override;
@@ -35,4 +36,5 @@ private:
     QString m_strUser;
     QString m_strPassword;
     QString m_strConnectionString;
+    QString m_strDisplayed;
 };

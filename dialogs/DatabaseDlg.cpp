@@ -16,7 +16,17 @@ CDatabaseDlg::~CDatabaseDlg() = default;
 
 void CDatabaseDlg::DoDataExchange(DataExchange& dx) {
     Dialog::DoDataExchange(dx);
-    DDX_Text(dx, kConnectionString, m_strConnectionString);
+    // A built string goes in and out of its edit box with the password masked.
+    const bool built = !m_strBuilt.isEmpty();
+    if (!dx.IsSaving() && built && m_strConnectionString == m_strBuilt) {
+        QString shown = m_strBuiltShown;
+        DDX_Text(dx, kConnectionString, shown);
+    } else {
+        DDX_Text(dx, kConnectionString, m_strConnectionString);
+        if (dx.IsSaving() && built && m_strConnectionString == m_strBuiltShown) {
+            m_strConnectionString = m_strBuilt;
+        }
+    }
     DDX_Text(dx, kSql, m_strSQL);
 }
 
@@ -51,6 +61,8 @@ void CDatabaseDlg::OnBuildConnectionString() {
     }
     // Read both texts first, so the SQL text typed since the last exchange stays.
     UpdateData(true);
-    m_strConnectionString = form.ConnectionString();
+    m_strBuilt = form.ConnectionString();
+    m_strBuiltShown = form.DisplayedConnectionString();
+    m_strConnectionString = m_strBuilt;
     UpdateData(false);
 }

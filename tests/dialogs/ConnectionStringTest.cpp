@@ -51,4 +51,11 @@ INSTANTIATE_TEST_SUITE_P(
         BuildCase{"NothingGiven", {}, ""}),
     [](const ::testing::TestParamInfo<BuildCase>& param) { return std::string(param.param.name); });
 
+TEST(ConnectionStringDisplay, MasksAGivenPasswordOnly) {
+    ConnectionFields fields{false, "x", "", "", "", "anna", "a;b"};
+    EXPECT_EQ(DisplayedConnectionString(fields), "DRIVER={x};UID=anna;PWD=********;");
+    fields.password.clear();
+    EXPECT_EQ(DisplayedConnectionString(fields), "DRIVER={x};UID=anna;");
+}
+
 } // namespace

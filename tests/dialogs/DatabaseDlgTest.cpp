@@ -50,7 +50,7 @@ TEST_P(DatabaseOk, RefusesAnEmptyTextOrReturnsBothAsTyped) {
         TypeInto(dlg, kConnectionString, c.connection);
         TypeInto(dlg, kSql, c.sql);
         dlg.Control(kExit)->setFocus();
-        Click(dlg, kOK);
+        Click(dlg, database::kOK);
         openAfterOk = dlg.isVisible();
         focus = FocusedId(dlg);
     });
@@ -97,7 +97,7 @@ TEST_P(DatabaseLeave, SetsTheExitFlagWhichTheNextAcceptedOkClears) {
         EXPECT_EQ(TextOf(dlg, kSql), u"SELECT 1"_s);
         EXPECT_EQ(FocusedId(dlg), kConnectionString);
         TypeInto(dlg, kConnectionString, "DSN=x;");
-        Click(dlg, kOK);
+        Click(dlg, database::kOK);
     });
     EXPECT_EQ(second, IDOK);
     EXPECT_FALSE(dlg.m_bExit);
@@ -152,20 +152,39 @@ TEST_F(DatabaseBuild, ReplacesTheConnectionStringAndKeepsTheTypedSql) {
     EXPECT_TRUE(masked);
     EXPECT_TRUE(driverFirst);
     EXPECT_TRUE(boxes.empty()) << BoxTexts().front();
-    const QString built =
-        u"DRIVER={PostgreSQL};SERVER=db.example.org;PORT=5432;DATABASE=chess;UID=anna;PWD=s3cret;"_s;
-    EXPECT_EQ(TextOf(dlg, kConnectionString), built);
+    const QString built = u"DRIVER={PostgreSQL};SERVER=db.example.org;PORT=5432;DATABASE=chess;"
+                          u"UID=anna;PWD=s3cret;"_s;
+    const QString shown = u"DRIVER={PostgreSQL};SERVER=db.example.org;PORT=5432;DATABASE=chess;"
+                          u"UID=anna;PWD=********;"_s;
+    EXPECT_EQ(TextOf(dlg, kConnectionString), shown);
     EXPECT_EQ(TextOf(dlg, kSql), u"SELECT * FROM games"_s);
     EXPECT_TRUE(dlg.isVisible());
 
-    // A second press that builds a data source name replaces the first string.
+    Click(dlg, database::kOK);
+    EXPECT_EQ(dlg.result(), IDOK);
+    EXPECT_EQ(dlg.m_strConnectionString, built);
+    EXPECT_EQ(dlg.m_strSQL, u"SELECT * FROM games"_s);
+}
+
+TEST_F(DatabaseBuild, ASecondPressReplacesTheFirstStringAndAnEditedOneIsTakenAsTyped) {
+    using namespace connectionstring;
+    CDatabaseDlg dlg;
+    dlg.show();
+    TypeInto(dlg, kSql, "SELECT 1");
+    PressBuild(dlg, [&](Dialog& form) {
+        Type(form, kSource, u"SQLite3"_s);
+        Type(form, kPassword, u"pw"_s);
+        Click(form, connectionstring::kOK);
+    });
     PressBuild(dlg, [&](Dialog& form) {
         form.ControlAs<QRadioButton>(kUseDsn)->setChecked(true);
         Type(form, kSource, u"Endgames"_s);
         Click(form, connectionstring::kOK);
     });
     EXPECT_EQ(TextOf(dlg, kConnectionString), u"DSN=Endgames;"_s);
-    EXPECT_EQ(TextOf(dlg, kSql), u"SELECT * FROM games"_s);
+    TypeInto(dlg, kConnectionString, "DSN=Other;PWD=********;");
+    Click(dlg, database::kOK);
+    EXPECT_EQ(dlg.m_strConnectionString, u"DSN=Other;PWD=********;"_s);
 }
 
 TEST_F(DatabaseBuild, CancelChangesNothingAndSaysNoConnectionWasMade) {
