@@ -1,6 +1,6 @@
 #include "dialogs/COMDlg.h"
 
-#include "dialogs/SettingsRefusal.h"
+#include "dialogs/ComboSelection.h"
 #include "platform/DataExchange.h"
 #include "platform/ListControls.h"
 #include "resources/COMTemplate.h"

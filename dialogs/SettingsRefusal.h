@@ -3,7 +3,6 @@
 
 #include <QString>
 
-class QComboBox;
 class QWidget;
 
 // A message box owned by `dialog`, captioned with the application's name, with the OK button
@@ -13,8 +12,3 @@ void RefuseSetting(QWidget* dialog, const QString& text, QWidget* focus);
 // The text without blank, tab, line feed, vertical tab, form feed or carriage return at
 // either end.
 QString TrimmedSetting(const QString& text);
-
-// Selects the first entry, in the order shown, that begins with `text` without regard to
-// case; an empty text, or one that no entry begins with, leaves no entry selected. Returns
-// the index selected, or -1.
-int SelectString(QComboBox& combo, const QString& text);

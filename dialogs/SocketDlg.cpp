@@ -1,5 +1,6 @@
 #include "dialogs/SocketDlg.h"
 
+#include "dialogs/ComboSelection.h"
 #include "dialogs/LabelFit.h"
 #include "dialogs/SettingsRefusal.h"
 #include "platform/DataExchange.h"
