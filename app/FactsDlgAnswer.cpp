@@ -14,19 +14,9 @@
 #include <QLineEdit>
 #include <QListWidget>
 
-#include <charconv>
-#include <cstdint>
 #include <string>
 
 namespace {
-
-// A whole number as IsNumeric and IsInteger passed it, within the 32-bit range that the
-// long and integer types read.
-bool FitsInt32(const std::string& text) {
-    std::int32_t value = 0;
-    const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
-    return result.ec == std::errc{} && result.ptr == text.data() + text.size();
-}
 
 const QString kCaption = QStringLiteral("Error");
 const QString kLessThanMaximum = QStringLiteral("Enter the value Lessthan the Maximum Range : ");
@@ -137,7 +127,7 @@ bool CFactsDlg::CheckNumber() {
         Refuse(QStringLiteral("Illegal Numeric Value"), m_editValue);
         return false;
     }
-    if (m_nType != kTypeDouble && (!IsInteger(m_strEdit) || !FitsInt32(text))) {
+    if (m_nType != kTypeDouble && (!IsInteger(m_strEdit) || !FitsInt32Text(text))) {
         Refuse(QStringLiteral("Illegal integer Value"), m_editValue);
         return false;
     }

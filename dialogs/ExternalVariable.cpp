@@ -122,7 +122,9 @@ QString CExternalVariable::CheckValue() const {
     if (IsNumberType(g_nExtVarType) && !IsNumeric(m_strValue)) {
         return QStringLiteral("Illegal Numeric Value");
     }
-    if ((g_nExtVarType == kTypeLong || g_nExtVarType == kTypeInteger) && !IsInteger(m_strValue)) {
+    // Beyond the 32-bit range a whole number would be read as another one.
+    if ((g_nExtVarType == kTypeLong || g_nExtVarType == kTypeInteger) &&
+        (!IsInteger(m_strValue) || !FitsInt32Text(value))) {
         return QStringLiteral("Illegal integer Value");
     }
     // A date followed by "$" would still read as one.

@@ -3,6 +3,8 @@
 #include "runtime/Numbers.h"
 #include "runtime/StringUtil.h"
 
+#include <charconv>
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -50,6 +52,12 @@ bool IsNumericText(const std::string& text) {
 
 bool IsIntegerText(const std::string& text) {
     return text.find('.') == std::string::npos;
+}
+
+bool FitsInt32Text(const std::string& text) {
+    std::int32_t value = 0;
+    const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+    return result.ec == std::errc{} && result.ptr == text.data() + text.size();
 }
 
 bool IsValidDate(std::string text) {

@@ -13,6 +13,9 @@ std::string TrimWhiteSpace(const std::string& text);
 bool IsNumericText(const std::string& text);
 // A text without ".": IsNumericText decides the rest.
 bool IsIntegerText(const std::string& text);
+// A whole number as IsNumericText and IsIntegerText pass it, within the 32-bit range that the
+// long and integer types read (beyond it the reader would clamp it to another value).
+bool FitsInt32Text(const std::string& text);
 
 // Exactly three "/"-separated pieces read as month, day and year the way atoi reads them,
 // forming a calendar date with a year from 1900 to 9999.
