@@ -13,25 +13,9 @@
 #include <QLineEdit>
 #include <QListWidget>
 
-#include <charconv>
-#include <cstdint>
 #include <string>
 
 namespace {
-
-// "$" separates the fields of a facts file and a line break its records: a typed value that
-// reaches the facts must hold neither.
-bool BreaksRecord(const std::string& text) {
-    return text.find_first_of("$\r\n") != std::string::npos;
-}
-
-// A whole number as IsNumeric and IsInteger passed it, within the 32-bit range that the
-// long and integer types read.
-bool FitsInt32(const std::string& text) {
-    std::int32_t value = 0;
-    const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
-    return result.ec == std::errc{} && result.ptr == text.data() + text.size();
-}
 
 const QString kCaption = QStringLiteral("Error");
 const QString kLessThanMaximum = QStringLiteral("Enter the value Lessthan the Maximum Range : ");
@@ -122,8 +106,8 @@ bool CFactsDlg::TakeTypedAnswer() {
         }
         break;
     default:
-        if (BreaksRecord(m_strEdit.toStdString())) {
-            Refuse(QStringLiteral("The value cannot contain \"$\" or a line break"), m_editValue);
+        if (BreaksFactRecord(m_strEdit.toStdString())) {
+            Refuse(QString::fromUtf8(kRecordBreakMessage), m_editValue);
             return false;
         }
         break;
@@ -142,7 +126,7 @@ bool CFactsDlg::CheckNumber() {
         Refuse(QStringLiteral("Illegal Numeric Value"), m_editValue);
         return false;
     }
-    if (m_nType != kTypeDouble && (!IsInteger(m_strEdit) || !FitsInt32(text))) {
+    if (m_nType != kTypeDouble && (!IsInteger(m_strEdit) || !FitsInt32Text(text))) {
         Refuse(QStringLiteral("Illegal integer Value"), m_editValue);
         return false;
     }
@@ -166,7 +150,7 @@ bool CFactsDlg::CheckDateValue() {
         Refuse(QStringLiteral("Date cannot be Empty"), m_editValue);
         return false;
     }
-    if (BreaksRecord(text) || !IsValidDate(text)) {
+    if (BreaksFactRecord(text) || !IsValidDate(text)) {
         Refuse(QStringLiteral("Not a Valid Date"), m_editValue);
         return false;
     }

@@ -1,6 +1,7 @@
 #include "app/QuestionDialogAsker.h"
 
 #include "app/FactsDlg.h"
+#include "dialogs/ExternalVariable.h"
 
 QuestionReply QuestionDialogAsker::Ask(const QuestionRequest& request) {
     CFactsDlg dlg;
@@ -8,7 +9,20 @@ QuestionReply QuestionDialogAsker::Ask(const QuestionRequest& request) {
     return dlg.Reply(dlg.DoModal());
 }
 
+ExternalVariableReply ExternalVariableDialogAsker::Ask(const ExternalVariableRequest& request) {
+    CExternalVariable dlg;
+    CExternalVariable::SetVariable(QString::fromStdString(request.name), request.type);
+    CExternalVariable::SetFacts(request.facts);
+    CExternalVariable::SetExplanationLines(request.explanation);
+    ExternalVariableReply reply;
+    reply.result = dlg.DoModal();
+    reply.facts = CExternalVariable::GetFacts();
+    return reply;
+}
+
 void InstallQuestionDialogAsker() {
     static QuestionDialogAsker asker;
     SetQuestionAsker(&asker);
+    static ExternalVariableDialogAsker externalAsker;
+    SetExternalVariableAsker(&externalAsker);
 }

@@ -1,6 +1,7 @@
 #pragma once
-// The question interface of the asking pass answered through the question dialog: every
-// question opens a new, modal CFactsDlg filled from the request.
+// The question interfaces of the asking pass answered through the windows: every question
+// opens a new, modal CFactsDlg filled from the request, every external variable a new, modal
+// CExternalVariable.
 
 #include "runtime/QuestionInterface.h"
 
@@ -9,5 +10,11 @@ public:
     QuestionReply Ask(const QuestionRequest& request) override;
 };
 
-// Makes a process-wide QuestionDialogAsker the asker of the asking pass.
+class ExternalVariableDialogAsker : public ExternalVariableAsker {
+public:
+    ExternalVariableReply Ask(const ExternalVariableRequest& request) override;
+};
+
+// Makes a process-wide QuestionDialogAsker and ExternalVariableDialogAsker the askers of the
+// asking pass.
 void InstallQuestionDialogAsker();

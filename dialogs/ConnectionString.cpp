@@ -1,0 +1,53 @@
+#include "dialogs/ConnectionString.h"
+
+namespace {
+
+bool NeedsBraces(const std::string& value) {
+    return value.find_first_of(";{}=") != std::string::npos || value.front() == ' ' ||
+           value.back() == ' ';
+}
+
+std::string Braced(const std::string& value) {
+    std::string braced = "{";
+    for (const char c : value) {
+        braced += c;
+        if (c == '}') {
+            braced += '}';
+        }
+    }
+    return braced + "}";
+}
+
+void Append(std::string& text, const char* keyword, const std::string& value, bool braces) {
+    if (value.empty()) {
+        return;
+    }
+    text += keyword;
+    text += '=';
+    text += braces || NeedsBraces(value) ? Braced(value) : value;
+    text += ';';
+}
+
+} // namespace
+
+std::string BuildConnectionString(const ConnectionFields& fields) {
+    std::string text;
+    if (fields.useDsn) {
+        Append(text, "DSN", fields.source, false);
+    } else {
+        Append(text, "DRIVER", fields.source, true);
+    }
+    Append(text, "SERVER", fields.server, false);
+    Append(text, "PORT", fields.port, false);
+    Append(text, "DATABASE", fields.database, false);
+    Append(text, "UID", fields.user, false);
+    Append(text, "PWD", fields.password, false);
+    return text;
+}
+
+std::string DisplayedConnectionString(ConnectionFields fields) {
+    if (!fields.password.empty()) {
+        fields.password = "********";
+    }
+    return BuildConnectionString(fields);
+}

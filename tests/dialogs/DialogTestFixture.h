@@ -1,0 +1,115 @@
+#pragma once
+// Shared set-up of the tests of the auxiliary windows: clean process state, captured message
+// boxes, and the ways a user closes a window.
+
+#include "dialogs/DialogRunners.h"
+#include "dialogs/ExternalVariable.h"
+#include "platform/AppFont.h"
+#include "platform/Dialog.h"
+#include "platform/MessageBox.h"
+#include "runtime/RuntimeState.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QTimer>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+class DialogTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ResetRuntimeState();
+        CExternalVariable::ResetStorage();
+        SetApplicationFont();
+        QApplication::setApplicationName(QStringLiteral("Kelvaroth"));
+        SetMessageBoxHandlerForTest([this](const MessageBoxRequest& request) {
+            boxes.push_back(request);
+            if (onBox) {
+                onBox(request);
+            }
+            return IDOK;
+        });
+    }
+    void TearDown() override {
+        SetMessageBoxHandlerForTest({});
+        SetFactEditorRunner({});
+        SetExplanationViewerRunner({});
+        CExternalVariable::ResetStorage();
+        ResetRuntimeState();
+    }
+
+    // Runs DoModal with `action` done once the modal loop runs; a window the action leaves
+    // open is ended with -1, so that the test never blocks.
+    static int RunModal(Dialog& dlg, std::function<void()> action) {
+        QTimer::singleShot(0, &dlg, [&dlg, action] {
+            action();
+            if (dlg.isVisible()) {
+                dlg.EndDialog(-1);
+            }
+        });
+        return dlg.DoModal();
+    }
+
+    static int FocusedId(const Dialog& dlg) {
+        const QWidget* focused = dlg.focusWidget();
+        return focused == nullptr ? 0 : focused->objectName().mid(2).toInt();
+    }
+
+    static void Click(const Dialog& dlg, int id) { dlg.ControlAs<QPushButton>(id)->click(); }
+
+    static void PressKey(QWidget* target, int key) {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+        QApplication::sendEvent(target, &press);
+    }
+
+    std::vector<std::string> BoxTexts() const {
+        std::vector<std::string> texts;
+        for (const MessageBoxRequest& box : boxes) {
+            texts.push_back(box.text.toStdString());
+        }
+        return texts;
+    }
+
+    std::vector<MessageBoxRequest> boxes;
+    std::function<void(const MessageBoxRequest&)> onBox;
+};
+
+// The three ways out that every window maps to its cancel command.
+enum class Leave { ExitButton, Escape, CloseBox };
+
+inline const char* LeaveName(Leave leave) {
+    switch (leave) {
+    case Leave::ExitButton:
+        return "ExitButton";
+    case Leave::Escape:
+        return "Escape";
+    case Leave::CloseBox:
+        return "CloseBox";
+    }
+    return "";
+}
+
+inline void LeaveBy(Dialog& dlg, Leave leave, QWidget* focus) {
+    switch (leave) {
+    case Leave::ExitButton:
+        dlg.ControlAs<QPushButton>(IDCANCEL)->click();
+        break;
+    case Leave::Escape: {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(focus, &press);
+        break;
+    }
+    case Leave::CloseBox:
+        dlg.close();
+        break;
+    }
+}
+
+inline const auto kLeaveNames = [](const ::testing::TestParamInfo<Leave>& param) {
+    return std::string(LeaveName(param.param));
+};
