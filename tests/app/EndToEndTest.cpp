@@ -34,7 +34,7 @@ public:
     explicit Driver(std::map<QString, QString> answers) : m_answers(std::move(answers)) {}
 
     void Start() {
-        QTimer::singleShot(10, [this] { Step(); });
+        QTimer::singleShot(10, &m_context, [this] { Step(); });
     }
 
     std::vector<QString> asked;                  // attribute names, in the order asked
@@ -53,7 +53,7 @@ private:
             return;
         }
         // The next step is due while this one may block in a run or a dialog.
-        QTimer::singleShot(10, [this] { Step(); });
+        QTimer::singleShot(10, &m_context, [this] { Step(); });
         QWidget* modal = QApplication::activeModalWidget();
         if (++m_steps > 3000) {
             ADD_FAILURE() << "the program did not finish";
@@ -136,6 +136,7 @@ private:
     int m_phase = 0;
     int m_steps = 0;
     bool m_done = false;
+    QObject m_context; // a step still due when the driver goes is dropped with it
 };
 
 // The real program: the question dialogs, real clocks, and no message expected.

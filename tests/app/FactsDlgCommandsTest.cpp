@@ -183,7 +183,7 @@ TEST_F(QuestionDialogTest, ViewFactsOpensTheEditorOnTheFactsAndAnEditEndsTheQues
     CFactsDlg::SetFacts(kFacts);
     CFactsDlg::SetConditionCatalog({{"EndGame", "RookOnKing", "TRUE", "0"}});
     auto dlg = Open({3});
-    OnNextModal([](QDialog& modal) {
+    const ModalAction onModal([](QDialog& modal) {
         CFactFile* editor = As<CFactFile>(modal);
         ASSERT_NE(editor, nullptr);
         EXPECT_TRUE(editor->m_bInMemory);
@@ -208,7 +208,7 @@ TEST_F(QuestionDialogTest, ViewFactsCancelledKeepsTheQuestionAndItsFacts) {
     CFactsDlg::SetFacts(kFacts);
     g_bFactsEdited = true; // whatever set it, the editor's Cancel clears it
     auto dlg = Open({3});
-    OnNextModal([](QDialog& modal) {
+    const ModalAction onModal([](QDialog& modal) {
         CFactFile* editor = As<CFactFile>(modal);
         ASSERT_NE(editor, nullptr);
         QTest::mouseClick(editor->ControlAs<QPushButton>(factfile::kClearFacts), Qt::LeftButton);
@@ -224,7 +224,7 @@ TEST_F(QuestionDialogTest, ExplanationOpensTheViewerOnTheLinesHandedIn) {
     CFactsDlg::SetExplanationLines({"\n  KRKInLine is TRUE\n", "\n"});
     auto dlg = Open({6, false, 0, 0, {u"FALSE"_s, u"TRUE"_s}});
     QStringList shown;
-    OnNextModal([&](QDialog& modal) {
+    const ModalAction onModal([&](QDialog& modal) {
         CExplanation* viewer = As<CExplanation>(modal);
         ASSERT_NE(viewer, nullptr);
         EXPECT_TRUE(viewer->m_bInMemory);

@@ -72,7 +72,7 @@ TEST_F(Openers, MainWindowViewFactsEditsTheWorkingFoldersFactsFile) {
     WriteFile(Path("Facts.cnf"), "King2Rook$1$100.000000$EndGame\nGame$Safe$100.000000$EndGame\n");
     dlg.ControlAs<QLineEdit>(mainwindow::kFactFile)->setText(u"/elsewhere/other.cnf"_s);
     std::vector<std::string> shown;
-    OnNextModal([&](QDialog& modal) {
+    const ModalAction onModal([&](QDialog& modal) {
         CFactFile* editor = As<CFactFile>(modal);
         ASSERT_NE(editor, nullptr);
         EXPECT_FALSE(editor->m_bInMemory);
@@ -93,7 +93,7 @@ TEST_F(Openers, MainWindowViewFactsWithUseFactFileOpensTheTypedPath) {
     WriteFile(Path("Facts.cnf"), "Game$Safe$100$EndGame\n");
     UseFactFile(QString::fromStdString(Path("mine.cnf")));
     std::vector<std::string> shown;
-    OnNextModal([&](QDialog& modal) {
+    const ModalAction onModal([&](QDialog& modal) {
         if (CFactFile* editor = As<CFactFile>(modal)) {
             shown = GridNames(*editor);
         }
@@ -130,7 +130,7 @@ TEST_F(Openers, MainWindowExplanationShowsTheWorkingFoldersFile) {
     WriteFile(Path("Explanation.dat"), "\nKRKInLine is FALSE CNF 100 from the User\n\n");
     UseFactFile(u"/elsewhere/other.cnf"_s); // plays no part
     std::vector<std::string> shown;
-    OnNextModal([&](QDialog& modal) {
+    const ModalAction onModal([&](QDialog& modal) {
         if (CExplanation* viewer = As<CExplanation>(modal)) {
             EXPECT_FALSE(viewer->m_bInMemory);
             shown = Listed(*viewer);
@@ -148,7 +148,7 @@ TEST_F(Openers, ResultWindowButtonsOpenTheRunsFactsAndExplanation) {
     ASSERT_EQ(windows.size(), 1u);
 
     std::vector<std::string> names;
-    OnNextModal([&](QDialog& modal) {
+    const ModalAction onEditor([&](QDialog& modal) {
         if (CFactFile* editor = As<CFactFile>(modal)) {
             EXPECT_FALSE(editor->m_bInMemory);
             names = GridNames(*editor);
@@ -160,7 +160,7 @@ TEST_F(Openers, ResultWindowButtonsOpenTheRunsFactsAndExplanation) {
                                         "Rook2WKing", "RookOnKing", "RookOnKnight", "Game"}));
 
     std::vector<std::string> lines;
-    OnNextModal([&](QDialog& modal) {
+    const ModalAction onViewer([&](QDialog& modal) {
         if (CExplanation* viewer = As<CExplanation>(modal)) {
             lines = Listed(*viewer);
         }

@@ -1,10 +1,12 @@
 #pragma once
-// Acting inside a modal loop: OnNextModal runs an action on the dialog that is modal once its
-// loop runs, and closes the dialog (as its Cancel) when the action leaves it open, so a test
-// never blocks.
+// Acting inside a modal loop. A ModalAction, made just before the call that runs a dialog
+// modally, runs its action on that dialog once the dialog's loop runs, then closes the dialog
+// (as its Cancel) when the action left it open, so a test never blocks. Going out of scope it
+// drops a step still due, and fails the test when no modal dialog ever opened.
 
 #include <QApplication>
 #include <QDialog>
+#include <QObject>
 #include <QTimer>
 
 #include <functional>
@@ -12,24 +14,39 @@
 
 #include <gtest/gtest.h>
 
-inline void OnNextModal(std::function<void(QDialog&)> action, QDialog* notThis = nullptr,
-                        int tries = 1000) {
-    QTimer::singleShot(0, [action = std::move(action), notThis, tries]() mutable {
-        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (dialog == nullptr || dialog == notThis || !dialog->isVisible()) {
-            if (tries > 0) {
-                OnNextModal(std::move(action), notThis, tries - 1);
-            } else {
-                ADD_FAILURE() << "no modal dialog opened";
+class ModalAction {
+public:
+    explicit ModalAction(std::function<void(QDialog&)> action) : m_action(std::move(action)) {
+        Schedule();
+    }
+    ~ModalAction() {
+        if (!m_ran) {
+            ADD_FAILURE() << "no modal dialog opened";
+        }
+    }
+    ModalAction(const ModalAction&) = delete;
+    ModalAction& operator=(const ModalAction&) = delete;
+
+private:
+    void Schedule() {
+        QTimer::singleShot(0, &m_context, [this] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (dialog == nullptr || !dialog->isVisible()) {
+                Schedule(); // not open yet
+                return;
             }
-            return;
-        }
-        action(*dialog);
-        if (dialog->isVisible()) {
-            dialog->reject();
-        }
-    });
-}
+            m_ran = true;
+            m_action(*dialog);
+            if (dialog->isVisible()) {
+                dialog->reject();
+            }
+        });
+    }
+
+    std::function<void(QDialog&)> m_action;
+    bool m_ran = false;
+    QObject m_context; // its timers go with it
+};
 
 // The modal dialog as the class the test expects; fails the test when it is another.
 template <class T> T* As(QDialog& dialog) {
