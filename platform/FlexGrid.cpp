@@ -82,25 +82,27 @@ FlexGrid::FlexGrid(int rows, int cols, int fixedRows, int fixedCols, QWidget* pa
     setColumnCount(std::max(cols, m_fixedCols) - m_fixedCols);
     m_silent = false;
     m_colWidths.assign(static_cast<std::size_t>(Cols()), kDefaultColWidthTwips);
-    FillHeaders();
+    FillHeaders(0, 0);
     ApplyWidths();
     KeepCurrentInRange();
 }
 
 void FlexGrid::SetRows(int rows) {
+    const int before = rowCount();
     m_silent = true;
     setRowCount(std::max(rows, m_fixedRows) - m_fixedRows);
     m_silent = false;
-    FillHeaders();
+    FillHeaders(before, columnCount());
     KeepCurrentInRange();
 }
 
 void FlexGrid::SetCols(int cols) {
+    const int before = columnCount();
     m_silent = true;
     setColumnCount(std::max(cols, m_fixedCols) - m_fixedCols);
     m_silent = false;
     m_colWidths.resize(static_cast<std::size_t>(Cols()), kDefaultColWidthTwips);
-    FillHeaders();
+    FillHeaders(rowCount(), before);
     ApplyWidths();
     KeepCurrentInRange();
 }
@@ -366,16 +368,12 @@ void FlexGrid::KeepCurrentInRange() {
     ShowSelection();
 }
 
-void FlexGrid::FillHeaders() {
-    for (int col = 0; col < columnCount(); ++col) {
-        if (horizontalHeaderItem(col) == nullptr) {
-            setHorizontalHeaderItem(col, NewItem());
-        }
+void FlexGrid::FillHeaders(int firstRow, int firstCol) {
+    for (int col = firstCol; col < columnCount(); ++col) {
+        setHorizontalHeaderItem(col, NewItem());
     }
-    for (int row = 0; row < rowCount(); ++row) {
-        if (verticalHeaderItem(row) == nullptr) {
-            setVerticalHeaderItem(row, NewItem());
-        }
+    for (int row = firstRow; row < rowCount(); ++row) {
+        setVerticalHeaderItem(row, NewItem());
     }
 }
 

@@ -94,7 +94,8 @@ private:
     void ExtendTo(int row, int col);
     void ShowSelection();
     void KeepCurrentInRange();
-    void FillHeaders();
+    // Gives the header sections from these on an empty text, so no number shows.
+    void FillHeaders(int firstRow, int firstCol);
     void ApplyWidths();
     int PixelsX(int twips) const;
     int PixelsY(int twips) const;
