@@ -4,6 +4,8 @@
 
 #include "app/FactsDlg.h"
 #include "dialogs/DialogRunners.h"
+#include "dialogs/Explanation.h"
+#include "dialogs/FactFile.h"
 #include "platform/AppFont.h"
 #include "platform/HelpOpener.h"
 #include "platform/MessageBox.h"
@@ -52,6 +54,8 @@ protected:
         SetHelpOpenerForTest({});
         SetFactEditorRunner({});
         SetExplanationViewerRunner({});
+        CFactFile::ResetStorage();
+        CExplanation::ResetStorage();
         CFactsDlg::ResetStorage();
         ResetRuntimeState();
     }
