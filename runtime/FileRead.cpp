@@ -5,6 +5,7 @@
 #include <array>
 #include <cerrno>
 #include <fcntl.h>
+#include <sstream>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -49,4 +50,14 @@ bool ReadTextLine(std::istream& in, std::string& line) {
         return false;
     }
     return true;
+}
+
+std::vector<std::string> ReadFileLines(const std::string& path) {
+    std::vector<std::string> lines;
+    std::istringstream in(ReadRegularFile(path).value_or(std::string()));
+    std::string line;
+    while (ReadTextLine(in, line)) {
+        lines.push_back(std::move(line));
+    }
+    return lines;
 }

@@ -5,6 +5,7 @@
 #include <istream>
 #include <optional>
 #include <string>
+#include <vector>
 
 // The whole content of the file at the path when it is a regular file (through symbolic
 // links). Anything else (missing, a folder, a named pipe, a device) cannot be opened and
@@ -15,3 +16,6 @@ std::optional<std::string> ReadRegularFile(const std::string& path);
 // the same. A last line without a line end is still a line; a last line that is only "\x1A"
 // (the end-of-file mark old Windows editors leave) ends the text instead.
 bool ReadTextLine(std::istream& in, std::string& line);
+
+// Every line of the file at the path as ReadTextLine reads it; none when it cannot be read.
+std::vector<std::string> ReadFileLines(const std::string& path);

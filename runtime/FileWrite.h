@@ -3,6 +3,7 @@
 // half-written file behind.
 
 #include <string>
+#include <vector>
 
 // Whether a replacing write waits until its data is on the disk. Only measurements go without.
 enum class FileSync { ToDisk, None };

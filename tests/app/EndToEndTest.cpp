@@ -7,6 +7,8 @@
 #include "app/FactsDlg.h"
 #include "app/KelvarothApp.h"
 #include "app/QuestionDialogAsker.h"
+#include "dialogs/FactFile.h"
+#include "platform/FlexGrid.h"
 #include "resources/ConsultationTemplate.h"
 #include "resources/MainWindowTemplate.h"
 
@@ -17,6 +19,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
+#include <functional>
 #include <map>
 #include <sstream>
 
@@ -43,6 +47,9 @@ public:
     std::vector<std::string> facts;              // Facts.cnf and Explanation.dat after each run
     std::vector<std::string> explanation;
     int windowsOpen = 0;
+    // When set: after the first run, the result window's "View Facts" opens the editor, which
+    // this edits and closes, before the second run.
+    std::function<void(CFactFile&)> editFacts;
 
 private:
     void Step() {
@@ -67,6 +74,8 @@ private:
             Answer(*question);
         } else if (auto* main = qobject_cast<CKelvarothDlg*>(modal)) {
             OnMainWindow(*main);
+        } else if (auto* editor = qobject_cast<CFactFile*>(modal); editor && editFacts) {
+            editFacts(*editor);
         }
     }
 
@@ -95,6 +104,13 @@ private:
             break;
         case 1: // the second runs from the facts file the first one wrote
             Collect();
+            if (editFacts) {
+                const std::vector<CConsultation*> windows = RunFixture::ResultWindows();
+                EXPECT_EQ(windows.size(), 1u);
+                if (!windows.empty()) { // returns when the editor has closed
+                    QTest::mouseClick(windows[0]->m_btnViewFacts, Qt::LeftButton);
+                }
+            }
             QTest::mouseClick(main.m_checkUseFactFile, Qt::LeftButton);
             Run(main);
             break;
@@ -159,6 +175,10 @@ protected:
             return IDOK;
         });
         InstallQuestionDialogAsker();
+    }
+    void TearDown() override {
+        CFactFile::ResetStorage();
+        RunFixture::TearDown();
     }
 };
 
@@ -229,6 +249,33 @@ TEST_F(EndToEnd, TimedCycleAsksInTheQuestionDialogAndWritesItsLog) {
     EXPECT_EQ(lines[2], "The Solution for Game is  Safe CNF 100");
     EXPECT_EQ(lines[3].rfind("END TIME   :\t", 0), 0u);
     EXPECT_EQ(lines[4], "");
+}
+
+TEST_F(EndToEnd, AFactEditedAfterARunDecidesTheNextRun) {
+    Driver driver(kSafeAnswers);
+    // The result window's editor: the goal's CNF, last row, becomes 70.
+    driver.editFacts = [](CFactFile& editor) {
+        const int last = editor.m_grid->Rows() - 1;
+        EXPECT_EQ(editor.m_grid->TextMatrix(last, 2), u"Game"_s);
+        const QRect cell = editor.m_grid->visualRect(editor.m_grid->model()->index(last - 1, 3));
+        QTest::mouseClick(editor.m_grid->viewport(), Qt::LeftButton, {}, cell.center());
+        editor.m_edit->selectAll();
+        QTest::keyClicks(editor.m_edit, u"70"_s);
+        QTest::mouseClick(editor.ControlAs<QPushButton>(IDOK), Qt::LeftButton);
+    };
+    driver.Start();
+    CKelvarothApp app;
+    app.InitInstance();
+
+    EXPECT_EQ(driver.askedBefore, (std::vector<std::size_t>{0, 7}));
+    EXPECT_EQ(driver.asked.size(), 7u); // the second run asked nothing
+    ASSERT_EQ(driver.lines.size(), 2u);
+    std::vector<std::string> second = driver.lines[1]; // both windows, in no particular order
+    std::sort(second.begin(), second.end());
+    EXPECT_EQ(second, (std::vector<std::string>{"The Solution for Game is  Safe CNF 100",
+                                                "The Solution for Game is  Safe CNF 70"}));
+    EXPECT_EQ(ReadFile(Path("Explanation.dat")),
+              "Game is Safe CNF 70 from the Fact File\nOverall CNF is 100\n\n");
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 // and a way to open a dialog for an attribute without blocking.
 
 #include "app/FactsDlg.h"
+#include "dialogs/Explanation.h"
+#include "dialogs/FactFile.h"
 #include "platform/AppFont.h"
 #include "runtime/RuntimeState.h"
 #include "support/PlatformSeamGuards.h"
@@ -42,6 +44,8 @@ protected:
         QCoreApplication::setApplicationName(QStringLiteral("Kelvaroth"));
     }
     void TearDown() override {
+        CFactFile::ResetStorage();
+        CExplanation::ResetStorage();
         CFactsDlg::ResetStorage();
         ResetRuntimeState();
     }

@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <string>
 #include <sys/stat.h>
+#include <vector>
 
 namespace {
 
@@ -50,6 +52,7 @@ TEST_P(SpecialPathTest, CannotBeOpenedAndReadsAsNothing) {
     EXPECT_TRUE(ReadFactsFile(path).empty());
     EXPECT_TRUE(ReadDataFile(path).empty());
     EXPECT_EQ(ScanExternalSources(path), 0u);
+    EXPECT_TRUE(ReadFileLines(path).empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Paths, SpecialPathTest, ::testing::ValuesIn(kSpecialPaths),
@@ -75,6 +78,16 @@ TEST(ReadTextLineTest, StripsOneCarriageReturnPerLine) {
         lines.push_back(line);
     }
     EXPECT_EQ(lines, (std::vector<std::string>{"a", "b\r", "", "", "last"}));
+}
+
+TEST(ReadFileLinesTest, ReadsEveryLineLikeReadTextLine) {
+    TempFolder folder;
+    using Lines = std::vector<std::string>;
+    EXPECT_EQ(ReadFileLines(folder.Write("a", "one\r\n\ntwo\n  \nlast")),
+              (Lines{"one", "", "two", "  ", "last"}));
+    EXPECT_EQ(ReadFileLines(folder.Write("b", "one\n\n")), (Lines{"one", ""}));
+    EXPECT_EQ(ReadFileLines(folder.Write("c", "")), Lines{});
+    EXPECT_EQ(ReadFileLines(folder.Write("d", "one\n\x1a\r\n")), Lines{"one"}); // closing Ctrl-Z
 }
 
 } // namespace

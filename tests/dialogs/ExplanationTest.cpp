@@ -1,0 +1,88 @@
+// The explanation viewer on its template: file mode, memory mode and the shared storage.
+
+#include "dialogs/Explanation.h"
+
+#include "TimeZone.h"
+#include "platform/AppFont.h"
+#include "resources/ExplanationTemplate.h"
+#include "runtime/RuntimeState.h"
+#include "support/TempFolder.h"
+
+#include <QListWidget>
+#include <QPushButton>
+
+#include <memory>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+class ExplanationViewer : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ResetRuntimeState();
+        CExplanation::ResetStorage();
+        SetApplicationFont();
+    }
+    void TearDown() override {
+        CExplanation::ResetStorage();
+        ResetRuntimeState();
+    }
+
+    static Lines Shown(bool inMemory) {
+        CExplanation viewer;
+        viewer.m_bInMemory = inMemory;
+        viewer.show();
+        Lines lines;
+        for (int i = 0; i < viewer.m_listExplanation->count(); ++i) {
+            lines.push_back(viewer.m_listExplanation->item(i)->text().toStdString());
+        }
+        return lines;
+    }
+
+    ScopedTimeZone zone{"UTC0"};
+    TempFolder folder;
+};
+
+TEST_F(ExplanationViewer, FileModeListsTheFolderFileAndTheLastRunsTimes) {
+    folder.Write("Explanation.dat", "\r\n  King2Rook is <= 1 CNF 100 from the User\r\n"
+                                    "Game is Safe CNF 100\r\n\r\nOverall CNF is 100\r\n\r\n");
+    CExplanation::SetFolder(folder.Path().string());
+    g_tStart = 1700000000;
+    g_dwStartTicks = 1000;
+    g_tEnd = 1700000003;
+    g_dwEndTicks = 4250;
+    EXPECT_EQ(Shown(false),
+              (Lines{"  King2Rook is <= 1 CNF 100 from the User", "Game is Safe CNF 100", "",
+                     "Overall CNF is 100", "", "", "Start Time : 14/11/23 : 22:13:20", "",
+                     "End Time : 14/11/23 : 22:13:23", "", "Elapsed Time : 3.250 seconds"}));
+    EXPECT_EQ(CExplanation::LastElapsedMs(), 3250);
+}
+
+TEST_F(ExplanationViewer, NoFileAndNoRunGiveAnEmptyList) {
+    CExplanation::SetFolder(folder.File("nowhere"));
+    EXPECT_EQ(Shown(false), Lines{});
+    EXPECT_EQ(Shown(true), Lines{});
+}
+
+TEST_F(ExplanationViewer, EachModeReadsOnlyItsOwnStorage) {
+    folder.Write("Explanation.dat", "from the file\n");
+    CExplanation::SetFolder(folder.Path().string());
+    CExplanation::SetLines({"\n  from memory \n", "\n"});
+    EXPECT_EQ(Shown(true), (Lines{"from memory", ""}));
+    EXPECT_EQ(Shown(false), (Lines{"from the file"}));
+    CExplanation::SetLines({"second\n"});
+    EXPECT_EQ(Shown(true), (Lines{"second"}));
+}
+
+TEST_F(ExplanationViewer, IsBuiltFromItsTemplate) {
+    CExplanation viewer;
+    EXPECT_EQ(viewer.windowTitle(), QStringLiteral("Explanation"));
+    EXPECT_EQ(viewer.TemplateId(), 131);
+    EXPECT_NE(viewer.ControlAs<QPushButton>(explanation::kCancel), nullptr);
+    EXPECT_NE(viewer.ControlAs<QListWidget>(explanation::kList), nullptr);
+}
+
+} // namespace
