@@ -33,11 +33,12 @@ FactTable RunFactFileWindow(const FactEditorRun& run) {
     if (run.inMemory) {
         editor.SetFacts(run.facts);
         editor.m_bInMemory = true;
-        CFactFile::SetConditionCatalog(run.catalog);
     } else {
         CFactFile::SetFileData(run.goalNames, run.factsPath);
-        CFactFile::SetConditionCatalog(run.catalog);
         editor.m_bInMemory = false;
+    }
+    if (run.catalog) {
+        CFactFile::SetConditionCatalog(*run.catalog);
     }
     editor.DoModal();
     return run.inMemory ? CFactFile::GetFacts() : run.facts;

@@ -8,18 +8,20 @@
 #include "runtime/Tables.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 // The fact editor. In memory mode it works on `facts` and writes no file; in file mode it
 // works on the facts file at `factsPath` and `facts` is unused. `goalNames` serve its
-// "Clear Action", `catalog` its condition picker.
+// "Clear Action", `catalog` its condition picker; without one, the picker offers what the last
+// opener that handed one in left with the editor.
 struct FactEditorRun {
     bool inMemory = true;
     FactTable facts;
     std::vector<std::string> goalNames;
     std::string factsPath;
-    ConditionCatalog catalog;
+    std::optional<ConditionCatalog> catalog;
 };
 
 // The explanation viewer. In memory mode it shows `lines`; in file mode it reads

@@ -4,7 +4,6 @@
 #include "platform/DataExchange.h"
 #include "platform/MessageBox.h"
 #include "resources/ExternalVariableTemplate.h"
-#include "runtime/ConditionCatalog.h"
 #include "runtime/ExternalSources.h"
 #include "runtime/RuntimeState.h"
 #include "runtime/ValueText.h"
@@ -168,8 +167,7 @@ void CExternalVariable::OnViewFacts() {
     FactEditorRun run;
     run.inMemory = true;
     run.facts = g_extVarFacts;
-    // The editor's condition picker offers the knowledge base's conditions.
-    run.catalog = GetConditionCatalog();
+    // No catalogue: the editor's Add offers the one the last opener handed it.
     g_extVarFacts = RunFactEditor(run);
     if (g_bFactsEdited) {
         OnAbort();

@@ -9,6 +9,7 @@
 #include "resources/ConsultationTemplate.h"
 #include "resources/FactFileTemplate.h"
 #include "resources/MainWindowTemplate.h"
+#include "runtime/ConditionCatalog.h"
 #include "support/GridInput.h"
 #include "support/ModalDriver.h"
 
@@ -122,7 +123,7 @@ TEST_F(Openers, MainWindowViewFactsRefusesOnlyAnEmptyTypedPath) {
     ASSERT_EQ(runs.size(), 1u);
     EXPECT_EQ(runs[0].factsPath, "  ");
     EXPECT_EQ(runs[0].goalNames, std::vector<std::string>{"Game"});
-    EXPECT_EQ(runs[0].catalog.size(), 18u);
+    EXPECT_EQ(runs[0].catalog, GetConditionCatalog());
     EXPECT_EQ(messages.size(), 1u);
 }
 

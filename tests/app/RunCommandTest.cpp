@@ -2,6 +2,7 @@
 // starts (with and without a facts file), runs again after edited facts, and ends.
 
 #include "RunFixture.h"
+#include "runtime/ConditionCatalog.h"
 
 #include "dialogs/DialogRunners.h"
 #include "platform/FileChooser.h"
@@ -97,7 +98,7 @@ TEST_F(RunCommand, WithoutFactFileAsksEveryQuestionAndOpensTheResultWindow) {
     EXPECT_FALSE(editor->inMemory);
     EXPECT_EQ(editor->factsPath, Path("Facts.cnf"));
     EXPECT_EQ(editor->goalNames, std::vector<std::string>{"Game"});
-    EXPECT_EQ(editor->catalog.size(), 18u);
+    EXPECT_EQ(editor->catalog, GetConditionCatalog());
     EXPECT_FALSE(viewer->inMemory);
     EXPECT_EQ(viewer->folder, workDir);
 }

@@ -255,7 +255,7 @@ TEST_F(ExternalVariableTest, ViewFactsOpensTheEditorOnTheFactsInMemory) {
     ASSERT_EQ(runs.size(), 2u);
     EXPECT_TRUE(runs[0].inMemory);
     EXPECT_EQ(runs[0].facts, kFacts);
-    EXPECT_EQ(runs[0].catalog, GetConditionCatalog());
+    EXPECT_EQ(runs[0].catalog, std::nullopt);
     EXPECT_TRUE(dlg->isVisible());
     EXPECT_EQ(CExternalVariable::GetFacts(), kFacts);
     EXPECT_EQ(g_strExternalValue, kNothingHanded);
