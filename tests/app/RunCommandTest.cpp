@@ -2,12 +2,12 @@
 // starts (with and without a facts file), runs again after edited facts, and ends.
 
 #include "RunFixture.h"
-#include "runtime/ConditionCatalog.h"
 
 #include "dialogs/DialogRunners.h"
 #include "platform/FileChooser.h"
 #include "resources/ConsultationTemplate.h"
 #include "resources/MainWindowTemplate.h"
+#include "runtime/ConditionCatalog.h"
 #include "support/CaseNames.h"
 #include "support/DialogSeamGuards.h"
 
