@@ -7,6 +7,7 @@
 #include "app/FactsDlgStorage.h"
 #include "app/ValueChecks.h"
 #include "platform/MessageBox.h"
+#include "runtime/FactsFile.h"
 #include "runtime/Numbers.h"
 #include "runtime/Values.h"
 
@@ -19,12 +20,6 @@
 #include <string>
 
 namespace {
-
-// "$" separates the fields of a facts file and a line break its records: a typed value that
-// reaches the facts must hold neither.
-bool BreaksRecord(const std::string& text) {
-    return text.find_first_of("$\r\n") != std::string::npos;
-}
 
 // A whole number as IsNumeric and IsInteger passed it, within the 32-bit range that the
 // long and integer types read.
@@ -123,7 +118,7 @@ bool CFactsDlg::TakeTypedAnswer() {
         }
         break;
     default:
-        if (BreaksRecord(m_strEdit.toStdString())) {
+        if (BreaksFactRecord(m_strEdit.toStdString())) {
             Refuse(QStringLiteral("The value cannot contain \"$\" or a line break"), m_editValue);
             return false;
         }
@@ -167,7 +162,7 @@ bool CFactsDlg::CheckDateValue() {
         Refuse(QStringLiteral("Date cannot be Empty"), m_editValue);
         return false;
     }
-    if (BreaksRecord(text) || !IsValidDate(text)) {
+    if (BreaksFactRecord(text) || !IsValidDate(text)) {
         Refuse(QStringLiteral("Not a Valid Date"), m_editValue);
         return false;
     }

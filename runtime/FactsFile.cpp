@@ -37,6 +37,10 @@ struct RowKeyHash {
 
 } // namespace
 
+bool BreaksFactRecord(std::string_view text) {
+    return text.find_first_of("$\r\n") != std::string_view::npos;
+}
+
 std::string FactsFileText(const FactTable& rows) {
     std::string text;
     for (const FactRow& row : rows) {

@@ -6,10 +6,15 @@
 
 #include <istream>
 #include <string>
+#include <string_view>
 
 // The file's content for the rows: each row's fields joined by "$" and a line end; a row
 // without fields gives an empty line.
 std::string FactsFileText(const FactTable& rows);
+
+// True when the text holds "$" or a line break ("\r", "\n"), which would split a fact's line
+// into other fields or lines: no text that the user gives may reach a facts file with them.
+bool BreaksFactRecord(std::string_view text);
 
 // Replaces the file at the path with FactsFileText of the rows. Returns success; on failure
 // the old file stays as it was.
