@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -83,6 +84,22 @@ protected:
 
     static void Click(const CConditionEntry& dlg, int id) {
         dlg.ControlAs<QPushButton>(id)->click();
+    }
+
+    // Select of one condition of the selected cluster: its value picked from the list when the
+    // list holds it, else typed.
+    static void Pick(const CConditionEntry& dlg, const std::string& condition,
+                     const std::string& value, const std::string& cnf = "100") {
+        Choose(Combo(dlg, conditionentry::kConditionCombo), condition);
+        QComboBox& values = Combo(dlg, conditionentry::kValueCombo);
+        const Texts offered = Items(values);
+        if (std::find(offered.begin(), offered.end(), value) != offered.end()) {
+            Choose(values, value);
+        } else {
+            Type(values, value);
+        }
+        SetCnf(dlg, cnf);
+        Click(dlg, conditionentry::kSelect);
     }
 
     static FlexGrid& Grid(const CConditionEntry& dlg) {
