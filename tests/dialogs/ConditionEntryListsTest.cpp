@@ -7,6 +7,9 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLabel>
+
+#include <algorithm>
 
 #include <ostream>
 
@@ -51,6 +54,26 @@ TEST_F(ConditionEntryTest, OpensWithTheGridHeaderAndOneEmptyRow) {
     EXPECT_EQ(grid.ColWidth(2), 1500);
     EXPECT_EQ(grid.ColWidth(3), 1500);
     EXPECT_EQ(grid.ColWidth(4), FlexGrid::kDefaultColWidthTwips);
+}
+
+// Each label shows its whole text on its one line, without reaching the next label.
+TEST_F(ConditionEntryTest, LabelsShowTheirWholeTexts) {
+    auto dlg = Open(GetConditionCatalog());
+    QList<QLabel*> labels = dlg->findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
+    std::sort(labels.begin(), labels.end(),
+              [](const QLabel* a, const QLabel* b) { return a->x() < b->x(); });
+    QStringList texts;
+    for (qsizetype i = 0; i < labels.size(); ++i) {
+        const QLabel& label = *labels[i];
+        texts.append(label.text());
+        EXPECT_LE(label.fontMetrics().horizontalAdvance(label.text()), label.width())
+            << label.text().toStdString();
+        if (i + 1 < labels.size()) {
+            EXPECT_LT(label.geometry().right(), labels[i + 1]->x());
+        }
+    }
+    EXPECT_EQ(texts, QStringList({u"Cluster Name"_s, u"Condition Name"_s, u"Condition Values"_s,
+                                  u"CNF"_s}));
 }
 
 TEST_F(ConditionEntryTest, EmptyCatalogueOpensWithEmptyLists) {
