@@ -4,6 +4,7 @@
 #include "app/ConsultationHooks.h"
 #include "app/RunFailure.h"
 #include "app/SolutionLines.h"
+#include "dialogs/DialogRunners.h"
 #include "knowledge/InferenceEngine.h"
 #include "platform/Clock.h"
 #include "platform/DataExchange.h"
@@ -207,9 +208,30 @@ void CKelvarothDlg::OpenConsultationWindow(std::vector<std::string> lines,
     window->show();
 }
 
-void CKelvarothDlg::OnViewFacts() {}
+void CKelvarothDlg::OnViewFacts() {
+    UpdateData(true);
+    FactEditorRun run;
+    run.inMemory = false;
+    if (m_bUseFactFile == 0) {
+        run.factsPath = JoinPath(g_pszWorkDir, kFactsFileName);
+    } else if (m_strFactFile.isEmpty()) { // only the empty text: blanks count as a path
+        ShowMessageBox(this, QStringLiteral("Enter the Path for Facts"), QStringLiteral("Error"));
+        m_editFactFile->setFocus(Qt::OtherFocusReason);
+        return;
+    } else {
+        run.factsPath = m_strFactFile.toStdString();
+    }
+    run.goalNames = CInferenceEngine().GetGoalNames();
+    run.catalog = GetConditionCatalog();
+    RunFactEditor(run);
+}
 
-void CKelvarothDlg::OnExplanation() {}
+void CKelvarothDlg::OnExplanation() {
+    ExplanationRun run;
+    run.inMemory = false;
+    run.folder = g_pszWorkDir;
+    RunExplanationViewer(run);
+}
 
 void CKelvarothDlg::OnBrowseFactFile() {
     UpdateData(true);

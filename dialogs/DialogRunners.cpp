@@ -1,6 +1,8 @@
 #include "dialogs/DialogRunners.h"
 
-#include "platform/MessageBox.h"
+#include "dialogs/Explanation.h"
+#include "dialogs/FactFile.h"
+#include "runtime/RuntimeState.h"
 
 #include <utility>
 
@@ -8,6 +10,7 @@ namespace {
 
 using FactEditorRunner = std::function<FactTable(const FactEditorRun&)>;
 using ExplanationViewerRunner = std::function<void(const ExplanationRun&)>;
+using ConditionPickerRunner = std::function<FactTable(const ConditionPickerRun&)>;
 
 FactEditorRunner& FactEditor() {
     static FactEditorRunner runner;
@@ -19,22 +22,59 @@ ExplanationViewerRunner& ExplanationViewer() {
     return runner;
 }
 
+ConditionPickerRunner& ConditionPicker() {
+    static ConditionPickerRunner runner;
+    return runner;
+}
+
+// The real editor, prepared in the order its openers use.
+FactTable RunFactFileWindow(const FactEditorRun& run) {
+    CFactFile editor;
+    if (run.inMemory) {
+        editor.SetFacts(run.facts);
+        editor.m_bInMemory = true;
+        CFactFile::SetConditionCatalog(run.catalog);
+    } else {
+        CFactFile::SetFileData(run.goalNames, run.factsPath);
+        CFactFile::SetConditionCatalog(run.catalog);
+        editor.m_bInMemory = false;
+    }
+    editor.DoModal();
+    return run.inMemory ? CFactFile::GetFacts() : run.facts;
+}
+
+void RunExplanationWindow(const ExplanationRun& run) {
+    CExplanation viewer;
+    if (run.inMemory) {
+        CExplanation::SetLines(run.lines);
+        viewer.m_bInMemory = true;
+    } else {
+        viewer.m_bInMemory = false;
+        CExplanation::SetFolder(run.folder);
+    }
+    viewer.DoModal();
+}
+
 } // namespace
 
 FactTable RunFactEditor(const FactEditorRun& run) {
-    if (FactEditor()) {
-        return FactEditor()(run);
-    }
-    ShowMessageBox(nullptr, QStringLiteral("The Fact File window is not available yet."));
-    return run.facts;
+    return FactEditor() ? FactEditor()(run) : RunFactFileWindow(run);
 }
 
 void RunExplanationViewer(const ExplanationRun& run) {
     if (ExplanationViewer()) {
         ExplanationViewer()(run);
-        return;
+    } else {
+        RunExplanationWindow(run);
     }
-    ShowMessageBox(nullptr, QStringLiteral("The Explanation window is not available yet."));
+}
+
+FactTable RunConditionPicker(const ConditionPickerRun& run) {
+    if (ConditionPicker()) {
+        return ConditionPicker()(run);
+    }
+    g_bFactsEdited = false;
+    return run.facts;
 }
 
 void SetFactEditorRunner(FactEditorRunner runner) {
@@ -43,4 +83,8 @@ void SetFactEditorRunner(FactEditorRunner runner) {
 
 void SetExplanationViewerRunner(ExplanationViewerRunner runner) {
     ExplanationViewer() = std::move(runner);
+}
+
+void SetConditionPickerRunner(ConditionPickerRunner runner) {
+    ConditionPicker() = std::move(runner);
 }

@@ -1,9 +1,9 @@
 #pragma once
-// The seam through which windows open the fact editor and the explanation viewer. Each runner
-// runs its window modally and returns when it has closed. The windows that open them (the
-// question dialog, the "Consultation Complete" window) call RunFactEditor and
-// RunExplanationViewer; the real windows plug themselves in with the setters, and tests
-// install fakes. Without a runner installed, a message box says the window is not available.
+// The seams through which windows open the fact editor, the explanation viewer and the
+// condition picker. Each runner runs its window modally and returns when it has closed. The
+// windows that open them (the main window, the question dialog, the "Consultation Complete"
+// window, the fact editor's Add) call the Run functions; without a runner installed these open
+// the real windows, and tests install fakes where a modal loop would block.
 
 #include "runtime/Tables.h"
 
@@ -30,12 +30,24 @@ struct ExplanationRun {
     std::string folder;
 };
 
+// The condition picker: offers `catalog` and appends its picks to `facts`.
+struct ConditionPickerRun {
+    ConditionCatalog catalog;
+    FactTable facts;
+};
+
 // Runs the fact editor modally; returns the editor's facts afterwards (its rows after OK in
 // memory mode, otherwise the facts handed in). The editor sets and clears g_bFactsEdited.
 FactTable RunFactEditor(const FactEditorRun& run);
 // Runs the explanation viewer modally.
 void RunExplanationViewer(const ExplanationRun& run);
+// Runs the condition picker modally; returns the facts handed in, followed by the picks after
+// its OK. The picker sets g_bFactsEdited for each pick and clears it when cancelled. Until the
+// picker exists, the default does what its Cancel does: it clears g_bFactsEdited and returns
+// the facts handed in.
+FactTable RunConditionPicker(const ConditionPickerRun& run);
 
 // An empty runner restores the default.
 void SetFactEditorRunner(std::function<FactTable(const FactEditorRun&)> runner);
 void SetExplanationViewerRunner(std::function<void(const ExplanationRun&)> runner);
+void SetConditionPickerRunner(std::function<FactTable(const ConditionPickerRun&)> runner);

@@ -3,8 +3,10 @@
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <random>
 #include <system_error>
+#include <utility>
 
 namespace fs = std::filesystem;
 
@@ -117,4 +119,14 @@ bool ReadTextLine(std::istream& in, std::string& line) {
         line.pop_back();
     }
     return true;
+}
+
+std::vector<std::string> ReadFileLines(const std::string& path) {
+    std::vector<std::string> lines;
+    std::ifstream in(path, std::ios::binary);
+    std::string line;
+    while (in && ReadTextLine(in, line)) {
+        lines.push_back(std::move(line));
+    }
+    return lines;
 }

@@ -4,6 +4,7 @@
 
 #include <istream>
 #include <string>
+#include <vector>
 
 // Writes the text to a new file in the path's folder and renames it over the path, so a failed
 // or interrupted write leaves the old file as it was. An existing file keeps its permissions;
@@ -19,3 +20,6 @@ bool AppendFileText(const std::string& path, const std::string& text);
 // Reads one line like std::getline and strips one trailing "\r", so files made on Windows read
 // the same. A last line without a line end is still a line.
 bool ReadTextLine(std::istream& in, std::string& line);
+
+// Every line of the file at the path as ReadTextLine reads it; none when it cannot be read.
+std::vector<std::string> ReadFileLines(const std::string& path);

@@ -1,9 +1,15 @@
 // The question dialog's other commands: the list of several values, View Facts and
-// Explanation through their runners, Abort, the picture pane and the compact layout.
+// Explanation on the real windows, Abort, the picture pane and the compact layout.
 
 #include "QuestionDialogFixture.h"
 #include "app/CompactLayout.h"
+#include "dialogs/Explanation.h"
+#include "dialogs/FactFile.h"
+#include "platform/FlexGrid.h"
+#include "resources/FactFileTemplate.h"
 #include "resources/QuestionTemplate.h"
+#include "support/GridInput.h"
+#include "support/ModalDriver.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -16,6 +22,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <QTest>
 
 using namespace Qt::StringLiterals;
 
@@ -172,19 +179,62 @@ TEST_F(QuestionDialogTest, ExplanationShowsTheLinesHandedIn) {
     EXPECT_TRUE(dlg->isVisible());
 }
 
-TEST_F(QuestionDialogTest, DefaultRunnersSayTheWindowIsNotAvailable) {
+TEST_F(QuestionDialogTest, ViewFactsOpensTheEditorOnTheFactsAndAnEditEndsTheQuestion) {
     CFactsDlg::SetFacts(kFacts);
+    CFactsDlg::SetConditionCatalog({{"EndGame", "RookOnKing", "TRUE", "0"}});
     auto dlg = Open({3});
+    OnNextModal([](QDialog& modal) {
+        CFactFile* editor = As<CFactFile>(modal);
+        ASSERT_NE(editor, nullptr);
+        EXPECT_TRUE(editor->m_bInMemory);
+        ASSERT_EQ(editor->m_grid->Rows(), 2);
+        EXPECT_EQ(editor->m_grid->TextMatrix(1, 2), u"King2Rook"_s);
+        EXPECT_EQ(editor->m_grid->TextMatrix(1, 4), u"100"_s);
+        ClickCell(*editor->m_grid, 1, 4);
+        editor->m_edit->selectAll();
+        QTest::keyClicks(editor->m_edit, u"90"_s);
+        QTest::mouseClick(editor->ControlAs<QPushButton>(IDOK), Qt::LeftButton);
+    });
     dlg->ControlAs<QPushButton>(kViewFacts)->click();
-    dlg->ControlAs<QPushButton>(kExplanation)->click();
-    ASSERT_EQ(boxes.size(), 2u);
-    EXPECT_EQ(boxes[0].text, u"The Fact File window is not available yet."_s);
-    EXPECT_EQ(boxes[1].text, u"The Explanation window is not available yet."_s);
-    EXPECT_EQ(CFactsDlg::GetFacts(), kFacts);
+    EXPECT_FALSE(dlg->isVisible()); // closed as cancelled: the facts were edited
+    EXPECT_EQ(dlg->result(), IDCANCEL);
+    EXPECT_TRUE(g_bFactsEdited);
+    EXPECT_EQ(CFactsDlg::GetFacts(),
+              (FactTable{{"King2Rook", "3 ", "90", "EndGame", " from the User"}}));
+    EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(QuestionDialogTest, ViewFactsCancelledKeepsTheQuestionAndItsFacts) {
+    CFactsDlg::SetFacts(kFacts);
+    g_bFactsEdited = true; // whatever set it, the editor's Cancel clears it
+    auto dlg = Open({3});
+    OnNextModal([](QDialog& modal) {
+        CFactFile* editor = As<CFactFile>(modal);
+        ASSERT_NE(editor, nullptr);
+        QTest::mouseClick(editor->ControlAs<QPushButton>(factfile::kClearFacts), Qt::LeftButton);
+        QTest::keyClick(editor, Qt::Key_Escape);
+    });
+    dlg->ControlAs<QPushButton>(kViewFacts)->click();
     EXPECT_TRUE(dlg->isVisible());
-    ExplanationRun fileMode{false, {}, "/tmp"};
-    RunExplanationViewer(fileMode);
-    EXPECT_EQ(RunFactEditor({false, {}, {"Game"}, "/tmp/Facts.cnf", {}}), FactTable{});
+    EXPECT_FALSE(g_bFactsEdited);
+    EXPECT_EQ(CFactsDlg::GetFacts(), kFacts);
+}
+
+TEST_F(QuestionDialogTest, ExplanationOpensTheViewerOnTheLinesHandedIn) {
+    CFactsDlg::SetExplanationLines({"\n  KRKInLine is TRUE\n", "\n"});
+    auto dlg = Open({6, false, 0, 0, {u"FALSE"_s, u"TRUE"_s}});
+    QStringList shown;
+    OnNextModal([&](QDialog& modal) {
+        CExplanation* viewer = As<CExplanation>(modal);
+        ASSERT_NE(viewer, nullptr);
+        EXPECT_TRUE(viewer->m_bInMemory);
+        for (int i = 0; i < viewer->m_listExplanation->count(); ++i) {
+            shown.push_back(viewer->m_listExplanation->item(i)->text());
+        }
+    });
+    dlg->ControlAs<QPushButton>(kExplanation)->click();
+    EXPECT_EQ(shown, (QStringList{u"KRKInLine is TRUE"_s, u""_s}));
+    EXPECT_TRUE(dlg->isVisible());
 }
 
 TEST_F(QuestionDialogTest, AbortEscAndCloseBoxCancelAndKeepTheFacts) {

@@ -128,4 +128,15 @@ TEST(ReadTextLineTest, StripsOneCarriageReturnPerLine) {
     EXPECT_EQ(lines, (std::vector<std::string>{"a", "b\r", "", "", "last"}));
 }
 
+TEST(ReadFileLinesTest, ReadsEveryLineLikeReadTextLine) {
+    TempFolder folder;
+    using Lines = std::vector<std::string>;
+    EXPECT_EQ(ReadFileLines(folder.Write("a", "one\r\n\ntwo\n  \nlast")),
+              (Lines{"one", "", "two", "  ", "last"}));
+    EXPECT_EQ(ReadFileLines(folder.Write("b", "one\n\n")), (Lines{"one", ""}));
+    EXPECT_EQ(ReadFileLines(folder.Write("c", "")), Lines{});
+    EXPECT_EQ(ReadFileLines(folder.File("missing")), Lines{});
+    EXPECT_EQ(ReadFileLines(folder.Path().string()), Lines{}); // a folder reads as nothing
+}
+
 } // namespace
