@@ -30,12 +30,6 @@ std::vector<std::string> DistinctFields(const ConditionCatalog& catalog, std::si
     return texts;
 }
 
-bool EqualsIgnoringAsciiCase(const std::string& a, const std::string& b) {
-    auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
-                                              [&](char x, char y) { return lower(x) == lower(y); });
-}
-
 } // namespace
 
 std::vector<std::string> CatalogClusters(const ConditionCatalog& catalog) {
@@ -58,8 +52,4 @@ void WithdrawCondition(ConditionCatalog& catalog, const std::string& condition) 
     std::erase_if(catalog, [&](const ConditionRow& row) {
         return FactField(row, kCondition) == condition && FactField(row, kFlag) != "1";
     });
-}
-
-std::string ClusterFromCell(const std::string& cell) {
-    return EqualsIgnoringAsciiCase(cell, "External Variable") ? "&ExtVar&" : cell;
 }

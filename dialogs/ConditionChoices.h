@@ -21,7 +21,3 @@ std::vector<std::string> CatalogValues(const ConditionCatalog& catalog,
 
 // Erases every row of the condition whose flag [3] is not exactly "1", in every cluster.
 void WithdrawCondition(ConditionCatalog& catalog, const std::string& condition);
-
-// The cluster field of a fact from the text of its grid cell: "External Variable" in any
-// letter case stands for the marker "&ExtVar&" of an externally sourced variable.
-std::string ClusterFromCell(const std::string& cell);

@@ -2,8 +2,8 @@
 
 #include "dialogs/ConditionEntry.h"
 
-#include "dialogs/ConditionChoices.h"
 #include "dialogs/ConditionEntryStorage.h"
+#include "dialogs/FactFileRows.h"
 
 #include <QStringList>
 
@@ -57,6 +57,6 @@ void CConditionEntry::CollectGridRows() {
     const int picks = m_grid->Rows() - 1;
     for (int row = 1; row <= picks; ++row) {
         g_entryFacts.push_back({cell(row, kConditionColumn), cell(row, kValueColumn),
-                                cell(row, kCnfColumn), ClusterFromCell(cell(row, kClusterColumn))});
+                                cell(row, kCnfColumn), StoredCluster(cell(row, kClusterColumn))});
     }
 }

@@ -113,23 +113,4 @@ TEST(WithdrawCondition, SevenPicksEmptyTheKnowledgeBaseCatalogue) {
     EXPECT_TRUE(catalog.empty());
 }
 
-TEST(ClusterFromCell, ExternalVariableInAnyCaseIsTheMarker) {
-    const struct {
-        std::string cell;
-        std::string cluster;
-    } cases[] = {
-        {"External Variable", "&ExtVar&"},
-        {"EXTERNAL VARIABLE", "&ExtVar&"},
-        {"external variable", "&ExtVar&"},
-        {"External Variables", "External Variables"},
-        {" External Variable", " External Variable"},
-        {"External Variable ", "External Variable "},
-        {"EndGame", "EndGame"},
-        {"", ""},
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(ClusterFromCell(c.cell), c.cluster) << c.cell;
-    }
-}
-
 } // namespace

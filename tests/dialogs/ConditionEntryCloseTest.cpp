@@ -85,16 +85,19 @@ TEST_F(ConditionEntryTest, OkTakesTheGridRowsAsTheyStand) {
     Type(Combo(*dlg, kClusterCombo), "External Variables");
     Pick(*dlg, "King2Rook", "1", "60");
     Pick(*dlg, "KRKInLine", "TRUE", "075");
+    Type(Combo(*dlg, kClusterCombo), " external variable");
+    Pick(*dlg, "RookOnKing", "FALSE");
     // Typed but not selected: not returned.
     Type(Combo(*dlg, kValueCombo), "9");
-    EXPECT_EQ(Grid(*dlg).Rows(), 5);
+    EXPECT_EQ(Grid(*dlg).Rows(), 6);
     Click(*dlg, kOK);
 
-    EXPECT_EQ(Grid(*dlg).Rows(), 4);
+    EXPECT_EQ(Grid(*dlg).Rows(), 5);
     FactTable expected = kGivenIn;
     expected.push_back({"King2Knight", "7", "100", "&ExtVar&"});
     expected.push_back({"King2Rook", "1", "60", "External Variables"});
     expected.push_back({"KRKInLine", "TRUE", "075", "EndGame"});
+    expected.push_back({"RookOnKing", "FALSE", "100", " external variable"});
     EXPECT_EQ(CConditionEntry::GetFacts(), expected);
 }
 
