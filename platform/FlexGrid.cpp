@@ -51,6 +51,13 @@ FlexGrid::FlexGrid(int rows, int cols, int fixedRows, int fixedCols, QWidget* pa
     setSelectionBehavior(QAbstractItemView::SelectItems);
     setWordWrap(false);
     setCornerButtonEnabled(false);
+    // Column widths in twips are given for a narrower face than the program's font: the
+    // condensed face of the same family fits them (the normal one where there is none).
+    QFont condensed = font();
+    condensed.setStretch(QFont::SemiCondensed);
+    setFont(condensed);
+    horizontalHeader()->setFont(condensed);
+    verticalHeader()->setFont(condensed);
 
     QHeaderView* top = horizontalHeader();
     top->setVisible(m_fixedRows > 0);

@@ -19,6 +19,7 @@
 // selection onto it; SetRowSel/SetColSel move the moving end. Whenever the current cell changes,
 // LeaveCell is emitted while Row()/Col() still name the old cell, then EnterCell with the new one.
 // Cells are never edited inside the grid: typed characters go to the window that holds the grid.
+// Texts show in the condensed face of the widget's font, where the system has one.
 //
 // Sizes in twips (1/1440 inch; pixels = twips * logical dpi / 1440). ColWidth(col) and
 // SetColWidth: a column's width; columns start at kDefaultColWidthTwips. Rows are
