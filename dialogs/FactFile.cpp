@@ -8,12 +8,27 @@
 #include "runtime/FactsFile.h"
 #include "runtime/RuntimeState.h"
 
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
 
 #include <utility>
 
 using namespace factfile;
+
+namespace {
+
+// The template's button widths suit a narrower font: a text that does not fit its button
+// takes the condensed face of the font.
+void CondenseToFit(QPushButton& button) {
+    if (button.sizeHint().width() > button.width()) {
+        QFont condensed = button.font();
+        condensed.setStretch(QFont::SemiCondensed);
+        button.setFont(condensed);
+    }
+}
+
+} // namespace
 
 std::string g_strFactFilePath;
 std::vector<std::string> g_factFileGoalNames;
@@ -29,6 +44,9 @@ CFactFile::CFactFile(QWidget* parent) : Dialog(FactFileTemplate(), parent) {
     ConnectClicked(kAdd, &CFactFile::OnAdd);
     ConnectClicked(kDelete, &CFactFile::OnDelete);
     ConnectClicked(kClearFacts, &CFactFile::OnClearFacts);
+    for (const int id : {kClearAction, kAdd, kDelete, kClearFacts, kOk, kCancel}) {
+        CondenseToFit(*ControlAs<QPushButton>(id));
+    }
 
     auto* edit = ControlAs<QLineEdit>(kEdit);
     // "$" and line breaks would split the fact when its file is read back.
