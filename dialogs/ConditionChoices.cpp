@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <optional>
 
 namespace {
 
@@ -15,11 +16,11 @@ constexpr std::size_t kFlag = 3;
 // Field `take` of every row whose field `match` equals `key`, each text once, in order of
 // first appearance; with no `match` every row counts.
 std::vector<std::string> DistinctFields(const ConditionCatalog& catalog, std::size_t take,
-                                        const std::size_t* match = nullptr,
+                                        std::optional<std::size_t> match = std::nullopt,
                                         const std::string& key = {}) {
     std::vector<std::string> texts;
     for (const ConditionRow& row : catalog) {
-        if (match != nullptr && FactField(row, *match) != key) {
+        if (match && FactField(row, *match) != key) {
             continue;
         }
         const std::string& text = FactField(row, take);
@@ -38,12 +39,12 @@ std::vector<std::string> CatalogClusters(const ConditionCatalog& catalog) {
 
 std::vector<std::string> CatalogConditions(const ConditionCatalog& catalog,
                                            const std::string& cluster) {
-    return DistinctFields(catalog, kCondition, &kCluster, cluster);
+    return DistinctFields(catalog, kCondition, kCluster, cluster);
 }
 
 std::vector<std::string> CatalogValues(const ConditionCatalog& catalog,
                                        const std::string& condition) {
-    std::vector<std::string> values = DistinctFields(catalog, kValue, &kCondition, condition);
+    std::vector<std::string> values = DistinctFields(catalog, kValue, kCondition, condition);
     std::erase_if(values, [](const std::string& value) { return value.starts_with('&'); });
     return values;
 }

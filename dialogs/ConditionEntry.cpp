@@ -14,6 +14,7 @@
 #include <QLineEdit>
 
 #include <algorithm>
+#include <cstddef>
 #include <utility>
 #include <vector>
 

@@ -15,7 +15,6 @@
 // had when the dialog opened.
 
 #include "platform/Dialog.h"
-#include "platform/FlexGrid.h"
 #include "runtime/Tables.h"
 
 #include <QString>
@@ -23,6 +22,7 @@
 #include <string>
 #include <vector>
 
+class FlexGrid;
 class QComboBox;
 class QLineEdit;
 class UpDownControl;

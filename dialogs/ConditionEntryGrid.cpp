@@ -4,6 +4,7 @@
 
 #include "dialogs/ConditionEntryStorage.h"
 #include "dialogs/FactFileRows.h"
+#include "platform/FlexGrid.h"
 
 #include <QStringList>
 

@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 
+#include <cstddef>
 #include <string>
 
 using namespace Qt::StringLiterals;

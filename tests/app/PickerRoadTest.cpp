@@ -6,6 +6,7 @@
 
 #include "dialogs/ConditionEntry.h"
 #include "dialogs/FactFile.h"
+#include "platform/FlexGrid.h"
 #include "resources/ConditionEntryTemplate.h"
 #include "resources/FactFileTemplate.h"
 #include "resources/MainWindowTemplate.h"
