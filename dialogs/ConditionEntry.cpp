@@ -14,9 +14,7 @@
 #include <QLineEdit>
 
 #include <algorithm>
-#include <cstddef>
 #include <utility>
-#include <vector>
 
 using namespace conditionentry;
 
@@ -26,13 +24,10 @@ namespace {
 // its text grows to the right, up to the next label or the dialog's edge, so that it shows on
 // one line.
 void FitLabelsToTheirTexts(QWidget& dialog) {
-    std::vector<QLabel*> labels;
-    for (QLabel* label : dialog.findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
-        labels.push_back(label);
-    }
+    QList<QLabel*> labels = dialog.findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
     std::sort(labels.begin(), labels.end(),
               [](const QLabel* a, const QLabel* b) { return a->x() < b->x(); });
-    for (std::size_t i = 0; i < labels.size(); ++i) {
+    for (qsizetype i = 0; i < labels.size(); ++i) {
         QLabel& label = *labels[i];
         const int limit =
             (i + 1 < labels.size() ? labels[i + 1]->x() : dialog.width()) - DluToPixelsX(2);
