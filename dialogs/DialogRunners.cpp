@@ -1,8 +1,8 @@
 #include "dialogs/DialogRunners.h"
 
+#include "dialogs/ConditionEntry.h"
 #include "dialogs/Explanation.h"
 #include "dialogs/FactFile.h"
-#include "runtime/RuntimeState.h"
 
 #include <utility>
 
@@ -71,11 +71,7 @@ void RunExplanationViewer(const ExplanationRun& run) {
 }
 
 FactTable RunConditionPicker(const ConditionPickerRun& run) {
-    if (ConditionPicker()) {
-        return ConditionPicker()(run);
-    }
-    g_bFactsEdited = false;
-    return run.facts;
+    return ConditionPicker() ? ConditionPicker()(run) : RunConditionEntry(run.catalog, run.facts);
 }
 
 void SetFactEditorRunner(FactEditorRunner runner) {

@@ -44,9 +44,8 @@ FactTable RunFactEditor(const FactEditorRun& run);
 // Runs the explanation viewer modally.
 void RunExplanationViewer(const ExplanationRun& run);
 // Runs the condition picker modally; returns the facts handed in, followed by the picks after
-// its OK. The picker sets g_bFactsEdited for each pick and clears it when cancelled. Until the
-// picker exists, the default does what its Cancel does: it clears g_bFactsEdited and returns
-// the facts handed in.
+// its OK. The picker sets g_bFactsEdited for each pick; its Cancel puts back the value the flag
+// had when it opened.
 FactTable RunConditionPicker(const ConditionPickerRun& run);
 
 // An empty runner restores the default.

@@ -73,6 +73,10 @@ QWidget* CreateCombo(const ControlTemplate& control, QWidget* parent, bool edita
     auto* combo = new QComboBox(parent);
     combo->setEditable(editable);
     combo->setInsertPolicy(QComboBox::NoInsert);
+    if (editable) {
+        // The text field keeps what is typed: no entry is completed into it.
+        combo->setCompleter(nullptr);
+    }
     combo->setProperty(kSortProperty, Has(control, style::Sort));
     return combo;
 }

@@ -57,3 +57,10 @@ int AddString(QListWidget& list, const QString& text) {
     list.insertItem(index, text);
     return index;
 }
+
+void ResetContent(QComboBox& combo) {
+    combo.clear();
+    if (combo.isEditable()) {
+        combo.clearEditText();
+    }
+}

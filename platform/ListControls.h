@@ -18,3 +18,7 @@ qsizetype SortedInsertPosition(const QStringList& sorted, const QString& text);
 
 int AddString(QComboBox& combo, const QString& text);
 int AddString(QListWidget& list, const QString& text);
+
+// Removes every entry of the combo box and empties an editable one's text field, also a text
+// typed there while nothing was selected.
+void ResetContent(QComboBox& combo);

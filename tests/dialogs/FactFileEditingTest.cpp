@@ -5,6 +5,7 @@
 
 #include "dialogs/CellPlacement.h"
 #include "support/GridInput.h"
+#include "support/ModalDriver.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -97,7 +98,13 @@ protected:
             QTest::keyClicks(editor.m_grid, QString::fromUtf8(step.text));
             break;
         case Act::Press:
-            Press(editor, step.row);
+            if (step.row == factfile::kAdd) {
+                // Add opens the condition picker; the user cancels it.
+                const ModalAction cancel([](QDialog& picker) { picker.reject(); }, &editor);
+                Press(editor, step.row);
+            } else {
+                Press(editor, step.row);
+            }
             break;
         }
     }
@@ -186,10 +193,11 @@ INSTANTIATE_TEST_SUITE_P(
                  {"EndGame|King2Rook|3|87", "External Variable|game|Safe|30"},
                  true,
                  false},
-        EditCase{"AddCancelledKeepsTypedTextAndClearsTheFlag",
+        // The picker's Cancel leaves the flag as the editor's own edits had set it.
+        EditCase{"AddCancelledKeepsTypedTextAndTheEditedFlag",
                  {Click(1, 3), Type("x"), Click(4, 1), Button(kDelete), Button(kAdd)},
                  {"EndGame|King2Rook|3x|100", kRows[1], kRows[2]},
-                 false,
+                 true,
                  false},
         EditCase{"TypingAfterClearFactsReachesNoRow",
                  {Click(4, 2), Button(kClearFacts), Type("zzz"), Paste("yyy")},

@@ -3,7 +3,10 @@
 #include "platform/ListControls.h"
 #include "platform/Dialog.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QListWidget>
 
 #include <gtest/gtest.h>
@@ -87,6 +90,41 @@ TEST(AddString, SortedListBoxAndEditableComboKeepTheirState) {
     editable.setCurrentIndex(0);
     AddString(editable, u"a"_s); // goes before the selected entry, which stays selected
     EXPECT_EQ(editable.currentText(), u"x"_s);
+}
+
+TEST(ResetContent, EmptiesEntriesAndTextField) {
+    Dialog dialog(kTemplate);
+    auto& editable = *dialog.ControlAs<QComboBox>(4);
+    AddString(editable, u"x"_s);
+    editable.setEditText(u"typed"_s); // typed with nothing selected
+    ResetContent(editable);
+    EXPECT_EQ(editable.count(), 0);
+    EXPECT_EQ(editable.currentIndex(), -1);
+    EXPECT_EQ(editable.currentText(), u""_s);
+
+    AddString(editable, u"x"_s);
+    editable.setCurrentIndex(0);
+    ResetContent(editable);
+    EXPECT_EQ(editable.currentText(), u""_s);
+
+    auto& list = *dialog.ControlAs<QComboBox>(1);
+    AddString(list, u"a"_s);
+    list.setCurrentIndex(0);
+    ResetContent(list);
+    EXPECT_EQ(list.count(), 0);
+    EXPECT_EQ(list.currentIndex(), -1);
+}
+
+// The Windows drop-down completes nothing: typing "a" next to an entry "Alpha" leaves "a".
+TEST(EditableCombo, TypingCompletesNoEntry) {
+    Dialog dialog(kTemplate);
+    auto& editable = *dialog.ControlAs<QComboBox>(4);
+    AddString(editable, u"Alpha"_s);
+    editable.setEditText(u""_s);
+    QKeyEvent key(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, u"a"_s);
+    QApplication::sendEvent(editable.lineEdit(), &key);
+    EXPECT_EQ(editable.currentText(), u"a"_s);
+    EXPECT_EQ(editable.completer(), nullptr);
 }
 
 } // namespace

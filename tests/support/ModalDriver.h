@@ -2,7 +2,8 @@
 // Acting inside a modal loop. A ModalAction, made just before the call that runs a dialog
 // modally, runs its action on that dialog once the dialog's loop runs, then closes the dialog
 // (as its Cancel) when the action left it open, so a test never blocks. Going out of scope it
-// drops a step still due, and fails the test when no modal dialog ever opened.
+// drops a step still due, and fails the test when no modal dialog ever opened. A dialog given
+// as `opener` (one that is itself modal and opens the one wanted) is passed over.
 
 #include <QApplication>
 #include <QDialog>
@@ -16,7 +17,8 @@
 
 class ModalAction {
 public:
-    explicit ModalAction(std::function<void(QDialog&)> action) : m_action(std::move(action)) {
+    explicit ModalAction(std::function<void(QDialog&)> action, const QDialog* opener = nullptr)
+        : m_action(std::move(action)), m_opener(opener) {
         Schedule();
     }
     ~ModalAction() {
@@ -31,7 +33,7 @@ private:
     void Schedule() {
         QTimer::singleShot(0, &m_context, [this] {
             auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            if (dialog == nullptr || !dialog->isVisible()) {
+            if (dialog == nullptr || dialog == m_opener || !dialog->isVisible()) {
                 Schedule(); // not open yet
                 return;
             }
@@ -44,6 +46,7 @@ private:
     }
 
     std::function<void(QDialog&)> m_action;
+    const QDialog* m_opener;
     bool m_ran = false;
     QObject m_context; // its timers go with it
 };
