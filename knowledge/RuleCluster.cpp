@@ -12,13 +12,9 @@
 
 namespace {
 
-// The texts of the definitions as the records take them, made once.
+// The definitions as the records take them, made once; every record refers to them.
 struct PreparedAttribute {
-    std::string name;
-    std::string question;
-    std::string cluster;
-    std::string pictureFile;
-    std::string helpFile;
+    VariableDefinition definition;
     std::vector<std::string> labels;
 };
 
@@ -33,11 +29,8 @@ PreparedDefinitions Prepare() {
     for (std::size_t a = 0; a < kAttributeCount; ++a) {
         const AttributeDefinition& d = kEndGameAttributes[a];
         PreparedAttribute& p = prepared.attributes[a];
-        p.name = d.name;
-        p.question = d.question;
-        p.cluster = d.cluster;
-        p.pictureFile = d.pictureFile;
-        p.helpFile = d.helpFile;
+        p.definition = {d.name, d.type, d.source,  d.multiValued, d.question,
+                        d.min,  d.max,  d.cluster, d.pictureFile, d.helpFile};
         for (std::size_t l = 0; l < d.labels->count; ++l) {
             p.labels.emplace_back(d.labels->labels[l].text);
         }
@@ -97,14 +90,12 @@ std::vector<CGoalVariable> CRuleCluster::Evaluate() {
 void CRuleCluster::Define() {
     const PreparedDefinitions& prepared = Definitions();
     for (std::size_t a = 0; a < kAttributeCount; ++a) {
-        const AttributeDefinition& d = kEndGameAttributes[a];
         const PreparedAttribute& p = prepared.attributes[a];
-        m_variables[a].Define(p.name, d.type, d.source, d.multiValued, p.question, d.min, d.max,
-                              p.cluster, p.pictureFile, p.helpFile);
-        m_variables[a].SetAllowedValues(p.labels);
+        m_variables[a].Define(p.definition);
+        m_variables[a].ShareAllowedValues(p.labels);
     }
     m_goal.Define(prepared.goalName, kEndGameGoal.type, kEndGameGoal.flag);
-    m_goal.SetAllowedValues(prepared.goalValues);
+    m_goal.ShareAllowedValues(prepared.goalValues);
 }
 
 bool CRuleCluster::AcquireAll() {

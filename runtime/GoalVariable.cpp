@@ -10,8 +10,12 @@ bool CGoalVariable::Define(std::string name, DataType type, bool flag) {
 }
 
 bool CGoalVariable::SetAllowedValues(std::vector<std::string> values) {
-    m_allowedValues = std::move(values);
+    m_allowedValues.Own(std::move(values));
     return true;
+}
+
+void CGoalVariable::ShareAllowedValues(const std::vector<std::string>& values) {
+    m_allowedValues.Refer(values);
 }
 
 bool CGoalVariable::AddValues(const std::vector<std::string>& values, const double& cnf) {

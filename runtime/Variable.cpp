@@ -7,21 +7,21 @@
 void CVariable::Define(std::string name, DataType type, SourceKind source, bool multiValued,
                        std::string question, double min, double max, std::string cluster,
                        std::string pictureFile, std::string helpFile) {
-    m_strName = std::move(name);
-    m_nType = type;
-    m_nSource = source;
-    m_bMultiValued = multiValued;
-    m_strQuestion = std::move(question);
-    m_dMin = min;
-    m_dMax = max;
-    m_strCluster = std::move(cluster);
-    m_strPictureFile = std::move(pictureFile);
-    m_strHelpFile = std::move(helpFile);
+    m_definition.Own({std::move(name), type, source, multiValued, std::move(question), min, max,
+                      std::move(cluster), std::move(pictureFile), std::move(helpFile)});
+}
+
+void CVariable::Define(const VariableDefinition& definition) {
+    m_definition.Refer(definition);
 }
 
 bool CVariable::SetAllowedValues(std::vector<std::string> values) {
-    m_allowedValues = std::move(values);
+    m_allowedValues.Own(std::move(values));
     return true;
+}
+
+void CVariable::ShareAllowedValues(const std::vector<std::string>& values) {
+    m_allowedValues.Refer(values);
 }
 
 void CVariable::SetValues(std::vector<std::string> values) {

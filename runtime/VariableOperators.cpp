@@ -187,9 +187,9 @@ bool CVariable::operator==(double value) const {
 // Texts: true once the matches counted over every pair of entry and argument part reach the
 // number of parts. Every match lowers the premise, also when the call ends false.
 bool CVariable::operator==(const char* text) const {
-    if (!IsTextComparable(m_nType))
+    if (!IsTextComparable(GetType()))
         ThrowMismatch("==");
-    if (m_nType == kTypeDate)
+    if (GetType() == kTypeDate)
         return TestDateOf(*this, text, std::equal_to<>());
     const std::string_view argument = text != nullptr ? text : "";
     if (argument.find(',') == std::string_view::npos) {
@@ -211,9 +211,9 @@ bool CVariable::operator!=(double value) const {
 
 // Texts: true at the first entry whose trimmed value differs from the whole argument, trimmed.
 bool CVariable::operator!=(const char* text) const {
-    if (!IsTextComparable(m_nType))
+    if (!IsTextComparable(GetType()))
         ThrowMismatch("!=");
-    if (m_nType == kTypeDate)
+    if (GetType() == kTypeDate)
         return TestDateOf(*this, text, std::not_equal_to<>());
     const std::string_view argument = TrimView(text != nullptr ? text : "");
     for (const std::string& entry : m_values) {
