@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -16,6 +17,9 @@ namespace {
 struct PreparedAttribute {
     VariableDefinition definition;
     std::vector<std::string> labels;
+    // Per label, the fired rule's explanation line up to its CNF: name + " is " + label +
+    // " CNF ", the first attribute's after the empty line that opens the block.
+    std::vector<std::string> explainPrefixes;
 };
 
 struct PreparedDefinitions {
@@ -32,7 +36,10 @@ PreparedDefinitions Prepare() {
         p.definition = {d.name, d.type, d.source,  d.multiValued, d.question,
                         d.min,  d.max,  d.cluster, d.pictureFile, d.helpFile};
         for (std::size_t l = 0; l < d.labels->count; ++l) {
-            p.labels.emplace_back(d.labels->labels[l].text);
+            const std::string label = d.labels->labels[l].text;
+            p.labels.push_back(label);
+            p.explainPrefixes.push_back((a == 0 ? "\n" : "") + p.definition.name + " is " + label +
+                                        " CNF ");
         }
     }
     prepared.goalName = kEndGameGoal.name;
@@ -114,9 +121,7 @@ void CRuleCluster::Fire(int rule, double premise) {
     const double cnf = CombineCnf(premise, fired.cnf);
 
     g_strConclusionValues = fired.conclusion;
-    const std::vector<std::string> values =
-        SplitInPlace(g_strConclusionValues, g_strValueSeparator);
-    m_goal.AddValues(values, cnf);
+    AddConclusionValues(cnf);
     g_strFactName = GoalName();
     g_dOverallCnf = MultiplyCnf(g_dOverallCnf, cnf);
     g_strFactValue = fired.conclusion;
@@ -124,28 +129,41 @@ void CRuleCluster::Fire(int rule, double premise) {
     g_strFactSource = kFromRules;
     AddFact(g_strFactName, g_strFactValue, cnf, g_strFactCluster, g_strFactSource);
 
-    // One line per attribute with the label it met; a fired rule's block opens with an empty
-    // line.
+    // One line per attribute with the label it met, and where the attribute's fact came from.
+    const PreparedDefinitions& prepared = Definitions();
+    std::array<std::string_view, kAttributeCount> names;
     for (std::size_t a = 0; a < kAttributeCount; ++a) {
-        const CVariable& variable = m_variables[a];
-        const char* label = kEndGameAttributes[a].labels->labels[fired.labels[a]].text;
-        g_strExplainLine = a == 0 ? "\n" : "";
-        g_strExplainLine += variable.GetName();
-        g_strExplainLine += " is ";
-        g_strExplainLine += label;
-        g_strExplainLine += " CNF ";
-        g_strConditionValue = label;
-        g_dExplainCnf = variable.GetValueCnf(g_strConditionValue);
-        g_strExplainSource = variable.GetName();
-        GetFactSource(g_strExplainSource);
-        AddExplanationLine(g_strExplainLine, g_dExplainCnf, g_strExplainSource);
+        names[a] = m_variables[a].GetName();
     }
+    std::array<std::string_view, kAttributeCount> sources;
+    FindFactSources(names, sources);
+    for (std::size_t a = 0; a < kAttributeCount; ++a) {
+        const PreparedAttribute& attribute = prepared.attributes[a];
+        const std::size_t label = fired.labels[a];
+        AppendExplanationLine(attribute.explainPrefixes[label],
+                              m_variables[a].GetValueCnf(attribute.labels[label]), sources[a]);
+    }
+    // The scratch texts as the last attribute's line leaves them.
+    const PreparedAttribute& last = prepared.attributes.back();
+    g_strConditionValue = last.labels[fired.labels.back()];
+    g_strExplainSource = sources.back();
     g_strExplainLine = GoalName();
     g_strExplainLine += " is ";
     g_strExplainLine += fired.conclusion;
     g_strExplainLine += " CNF ";
     g_dExplainCnf = cnf;
     AddExplanationLine(g_strExplainLine, g_dExplainCnf, g_strNoSource);
+}
+
+void CRuleCluster::AddConclusionValues(double cnf) {
+    // A conclusion of one value needs no list of pieces.
+    if (!g_strValueSeparator.empty() &&
+        g_strConclusionValues.find(g_strValueSeparator) == std::string::npos) {
+        m_goal.AddValue(g_strConclusionValues, cnf);
+        g_strConclusionValues.clear();
+        return;
+    }
+    m_goal.AddValues(SplitInPlace(g_strConclusionValues, g_strValueSeparator), cnf);
 }
 
 void CRuleCluster::TakeDefaultValue() {

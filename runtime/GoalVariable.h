@@ -19,6 +19,8 @@ public:
     // Appends value + " CNF " + the shown text of cnf for each value, in order; no trimming,
     // no check against the allowed values or for duplicates. Always true.
     bool AddValues(const std::vector<std::string>& values, const double& cnf);
+    // AddValues of the one value.
+    void AddValue(const std::string& value, double cnf);
     // Replaces the name only (a goal taken from the facts is never defined).
     void SetName(std::string name);
 

@@ -76,6 +76,10 @@ std::string ShownCnfText(const std::string& cnfText) {
     return Left(cnfText, cnfText.find('.'));
 }
 
+std::string ShownCnfOf(double cnf) {
+    return ShownCnfText(FullCnfText(cnf));
+}
+
 double MultiplyCnf(double a, double b) {
     const double aFraction = a / 100;
     const double bFraction = b / 100;

@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace {
 
 class FactTableTest : public ::testing::Test {
@@ -101,6 +105,20 @@ TEST_F(FactTableTest, GetFactSourceComparesUntrimmed) {
         EXPECT_EQ(text, source) << name;
     }
     EXPECT_TRUE(IsFact("King2Knight"));
+
+    // All names at once give what each lookup gives, also for a name asked twice.
+    std::vector<std::string_view> names;
+    for (const auto& [name, source] : cases) {
+        names.emplace_back(name);
+    }
+    names.emplace_back("KRKInLine");
+    std::vector<std::string_view> sources(names.size(), "stale");
+    FindFactSources(names, sources);
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        std::string text(names[i]);
+        GetFactSource(text);
+        EXPECT_EQ(sources[i], text) << names[i];
+    }
 }
 
 TEST_F(FactTableTest, DropSourceColumnRemovesFieldFourOnce) {
