@@ -2,6 +2,7 @@
 
 #include "runtime/StringUtil.h"
 
+#include <cstddef>
 #include <utility>
 
 void CVariable::Define(std::string name, DataType type, SourceKind source, bool multiValued,
@@ -25,19 +26,19 @@ void CVariable::ShareAllowedValues(const std::vector<std::string>& values) {
 }
 
 void CVariable::SetValues(std::vector<std::string> values) {
-    m_values = std::move(values);
+    m_values.Assign(std::move(values));
 }
 
 CVariable& CVariable::CopyValuesFrom(const CGoalVariable& goal) {
-    m_values = goal.GetValues();
+    m_values.Assign(goal.GetValues());
     return *this;
 }
 
 double CVariable::GetValueCnf(const std::string& label) const {
-    for (const std::string& entry : m_values) {
-        const ValueEntryView parts = ReadValueEntryView(entry);
-        if (TrimmedEquals(parts.value, label))
-            return parts.Cnf();
+    for (std::size_t i = 0; i < m_values.size(); ++i) {
+        const ValueEntries::Parts parts = m_values[i];
+        if (parts.trimmed == label)
+            return parts.cnf;
     }
     return 100.0;
 }

@@ -4,6 +4,7 @@
 
 #include "runtime/GoalVariable.h"
 #include "runtime/SharedValue.h"
+#include "runtime/ValueEntries.h"
 #include "runtime/Values.h"
 #include "runtime/VariableSettings.h"
 
@@ -105,7 +106,9 @@ public:
     bool IsMultiValued() const { return GetDefinition().multiValued; }
     const std::string& GetQuestion() const { return GetDefinition().question; }
     const std::vector<std::string>& GetAllowedValues() const { return m_allowedValues.Get(); }
-    const std::vector<std::string>& GetValues() const { return m_values; }
+    const std::vector<std::string>& GetValues() const { return m_values.Texts(); }
+    // The values with their parts read.
+    const ValueEntries& GetEntries() const { return m_values; }
     const DatabaseSettings& GetDatabaseSettings() const { return m_settings.Get().database; }
     const SocketSettings& GetSocketSettings() const { return m_settings.Get().socket; }
     const ComSettings& GetComSettings() const { return m_settings.Get().com; }
@@ -127,7 +130,7 @@ private:
     // Before Define: empty texts, numbers zero / false.
     SharedValue<VariableDefinition> m_definition;
     SharedValue<std::vector<std::string>> m_allowedValues;
-    std::vector<std::string> m_values; // value entries, in the order acquired
+    ValueEntries m_values; // in the order acquired
     // Nothing in this program fills the settings, so a record holds none of its own until it
     // does: every record reads the one empty set.
     SharedValue<SourceSettings> m_settings;

@@ -28,7 +28,7 @@ bool CVariable::TakeFromFacts() {
     const std::string& name = GetName();
     for (const FactRow& row : g_facts) {
         if (IsFactOf(row, name)) {
-            m_values.push_back(FactEntry(row));
+            m_values.Append(FactEntry(row));
             return true;
         }
     }
@@ -41,7 +41,7 @@ void CVariable::Acquire() {
     if (!g_bAcquirePass) {
         for (const FactRow& row : g_facts) {
             if (IsFactOf(row, name)) {
-                m_values.push_back(FactEntry(row));
+                m_values.Append(FactEntry(row));
             }
         }
         return;
@@ -57,7 +57,7 @@ void CVariable::Acquire() {
                 continue;
             }
             if (!first) {
-                m_values.push_back(FactEntry(row));
+                m_values.Append(FactEntry(row));
             }
             first = false;
         }
@@ -65,29 +65,29 @@ void CVariable::Acquire() {
     }
     switch (definition.source) {
     case kSourceUser:
-        m_values = AskUser();
+        m_values.Assign(AskUser());
         break;
     case kSourceDatabase: {
         const DatabaseSettings& database = GetDatabaseSettings();
-        m_values = GetValuesFromDatabase(database.m_strText2, database.m_strText1);
+        m_values.Assign(GetValuesFromDatabase(database.m_strText2, database.m_strText1));
         break;
     }
     case kSourceSocket: {
         const SocketSettings& socket = GetSocketSettings();
-        m_values = GetValuesFromSocket(socket.m_strText1, socket.m_nNumber1, socket.m_nNumber2,
-                                       socket.m_strText2, 0);
+        m_values.Assign(GetValuesFromSocket(socket.m_strText1, socket.m_nNumber1, socket.m_nNumber2,
+                                            socket.m_strText2, 0));
         break;
     }
     case kSourceFtp: {
         const FtpSettings& ftp = GetFtpSettings();
-        m_values = GetValuesFromFtp(ftp.m_strText1, ftp.m_strText2, ftp.m_strText3, ftp.m_strText4,
-                                    ftp.m_strText5);
+        m_values.Assign(GetValuesFromFtp(ftp.m_strText1, ftp.m_strText2, ftp.m_strText3,
+                                         ftp.m_strText4, ftp.m_strText5));
         break;
     }
     case kSourceCom: {
         const ComSettings& com = GetComSettings();
-        m_values = GetValuesFromCom(com.m_strText, com.m_nNumber1, com.m_nNumber2, com.m_nNumber3,
-                                    com.m_nNumber4, 0);
+        m_values.Assign(GetValuesFromCom(com.m_strText, com.m_nNumber1, com.m_nNumber2,
+                                         com.m_nNumber3, com.m_nNumber4, 0));
         break;
     }
     default:
@@ -95,7 +95,7 @@ void CVariable::Acquire() {
     }
     // Every entry with a CNF becomes a fact; its value keeps the blank before "CNF".
     const std::string source = SourceText(definition.source);
-    for (const std::string& entry : m_values) {
+    for (const std::string& entry : m_values.Texts()) {
         const ValueEntryParts parts = ReadValueEntry(entry);
         if (parts.hasCnf) {
             AddFact(name, parts.value, parts.Cnf(), definition.cluster, source);

@@ -17,8 +17,6 @@
 
 namespace {
 
-using Entries = std::vector<std::string>;
-
 // The premise of the rule being tested only ever falls.
 void LowerPremise(double cnf) {
     if (cnf < g_dPremiseCnf)
@@ -56,20 +54,20 @@ double AsDate(std::string_view text) {
 
 // Only the first entry counts: its value part, read by `read`, against the argument.
 template <class Read, class Argument, class Relation>
-bool TestFirstEntry(const Entries& values, Read read, Argument argument, Relation relation) {
+bool TestFirstEntry(const ValueEntries& values, Read read, Argument argument, Relation relation) {
     if (values.empty())
         return false;
-    const ValueEntryView first = ReadValueEntryView(values.front());
+    const ValueEntries::Parts first = values[0];
     if (!relation(read(first.value), argument))
         return false;
-    LowerPremise(first.Cnf());
+    LowerPremise(first.cnf);
     return true;
 }
 
 template <class Relation>
 bool TestDouble(const CVariable& variable, double value, Relation relation, const char* op) {
     RequireType(variable, kTypeDouble, op);
-    return TestFirstEntry(variable.GetValues(), AsDouble, value, relation);
+    return TestFirstEntry(variable.GetEntries(), AsDouble, value, relation);
 }
 
 // The argument is read before the values are looked at, so a bad date throws even without
@@ -77,7 +75,7 @@ bool TestDouble(const CVariable& variable, double value, Relation relation, cons
 template <class Relation>
 bool TestDateOf(const CVariable& variable, const char* date, Relation relation) {
     const double argument = DateToDouble(TextArgument(date));
-    return TestFirstEntry(variable.GetValues(), AsDate, argument, relation);
+    return TestFirstEntry(variable.GetEntries(), AsDate, argument, relation);
 }
 
 template <class Relation>
@@ -104,15 +102,14 @@ std::vector<std::string_view> TrimmedParts(std::string_view text) {
 
 // True once the matches counted over every pair of entry and part reach the number of parts;
 // every match lowers the premise, also when the result is false.
-template <class Parts> bool MatchesEveryPart(const Entries& values, const Parts& parts) {
+template <class Parts> bool MatchesEveryPart(const ValueEntries& values, const Parts& parts) {
     std::size_t matches = 0;
-    for (const std::string& entry : values) {
-        const ValueEntryView read = ReadValueEntryView(entry);
-        const std::string_view value = TrimView(read.value);
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        const ValueEntries::Parts entry = values[i];
         for (const std::string_view part : parts) {
-            if (value != part)
+            if (entry.trimmed != part)
                 continue;
-            LowerPremise(read.Cnf());
+            LowerPremise(entry.cnf);
             if (++matches == parts.size())
                 return true;
         }
@@ -216,10 +213,10 @@ bool CVariable::operator!=(const char* text) const {
     if (GetType() == kTypeDate)
         return TestDateOf(*this, text, std::not_equal_to<>());
     const std::string_view argument = TrimView(text != nullptr ? text : "");
-    for (const std::string& entry : m_values) {
-        const ValueEntryView read = ReadValueEntryView(entry);
-        if (TrimView(read.value) != argument) {
-            LowerPremise(read.Cnf());
+    for (std::size_t i = 0; i < m_values.size(); ++i) {
+        const ValueEntries::Parts entry = m_values[i];
+        if (entry.trimmed != argument) {
+            LowerPremise(entry.cnf);
             return true;
         }
     }
