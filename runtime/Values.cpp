@@ -5,6 +5,8 @@
 #include "runtime/Numbers.h"
 #include "runtime/StringUtil.h"
 
+#include <charconv>
+#include <cmath>
 #include <cstddef>
 
 std::string SourceText(SourceKind kind) {
@@ -77,6 +79,15 @@ std::string ShownCnfText(const std::string& cnfText) {
 }
 
 std::string ShownCnfOf(double cnf) {
+    // A whole number well within a double's exact integers is its own whole-number part; the
+    // "%f" text of negative zero keeps its sign ("-0"), so it takes the long way.
+    constexpr double kExactLimit = 1e15;
+    if (cnf == std::trunc(cnf) && std::fabs(cnf) < kExactLimit &&
+        !(cnf == 0.0 && std::signbit(cnf))) {
+        char text[24];
+        const auto [end, ec] = std::to_chars(text, text + sizeof text, static_cast<long long>(cnf));
+        return std::string(text, end);
+    }
     return ShownCnfText(FullCnfText(cnf));
 }
 
