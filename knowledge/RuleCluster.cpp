@@ -106,6 +106,12 @@ void CRuleCluster::Define() {
 }
 
 bool CRuleCluster::AcquireAll() {
+    // Taking facts sets no flag, so in the facts-only pass, unless a flag ends the evaluation
+    // after the first record, every record takes its facts in one pass over them.
+    if (!g_bAcquirePass && !g_bStopRun && !g_bFactsEdited) {
+        CVariable::AcquireAllFromFacts(m_variables);
+        return true;
+    }
     for (CVariable& variable : m_variables) {
         variable.Acquire();
         if (g_bStopRun || g_bFactsEdited) {

@@ -9,6 +9,7 @@
 #include "runtime/RuntimeState.h"
 #include "runtime/StringUtil.h"
 
+#include <string_view>
 #include <utility>
 
 namespace {
@@ -33,6 +34,17 @@ bool CVariable::TakeFromFacts() {
         }
     }
     return false;
+}
+
+void CVariable::AcquireAllFromFacts(std::span<CVariable> variables) {
+    for (const FactRow& row : g_facts) {
+        const std::string_view name = TrimView(FactField(row, 0));
+        for (CVariable& variable : variables) {
+            if (name == variable.GetName()) {
+                variable.m_values.Append(FactEntry(row));
+            }
+        }
+    }
 }
 
 void CVariable::Acquire() {
