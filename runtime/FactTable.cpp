@@ -6,6 +6,7 @@
 #include "runtime/Values.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -55,7 +56,14 @@ void AddFact(const std::string& name, const std::string& value, double cnf,
             return;
         }
     }
-    FactRow row{name, value, FullCnfText(cnf), cluster, source};
+    // Built field by field: a list of initialisers would copy every field twice.
+    FactRow row;
+    row.reserve(kSource + 1);
+    row.push_back(name);
+    row.push_back(value);
+    row.push_back(FullCnfText(cnf));
+    row.push_back(cluster);
+    row.push_back(source);
     g_facts.push_back(std::move(row));
 }
 

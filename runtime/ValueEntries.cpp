@@ -16,30 +16,30 @@ ValueEntries::Read ValueEntries::ReadEntry(std::string_view text) {
     return read;
 }
 
-ValueEntries::Parts ValueEntries::PartsOf(std::string_view text, const Read& read) {
-    return {text.substr(0, read.valueEnd),
-            text.substr(read.trimmedBegin, read.trimmedEnd - read.trimmedBegin), read.cnf};
-}
-
-ValueEntries::Parts ValueEntries::operator[](std::size_t index) const {
-    const std::string_view text = m_texts[index];
-    return PartsOf(text, index < kKept ? m_kept[index] : ReadEntry(text));
-}
-
-void ValueEntries::Keep(std::size_t index) {
-    if (index < kKept) {
-        m_kept[index] = ReadEntry(m_texts[index]);
+std::vector<std::string> ValueEntries::Texts() const {
+    std::vector<std::string> texts;
+    texts.reserve(m_size);
+    for (std::size_t i = 0; i < m_size; ++i) {
+        texts.push_back(Text(i));
     }
+    return texts;
 }
 
 void ValueEntries::Assign(std::vector<std::string> texts) {
-    m_texts = std::move(texts);
-    for (std::size_t i = 0; i < m_texts.size() && i < kKept; ++i) {
-        Keep(i);
+    m_size = 0;
+    m_more.clear();
+    for (std::string& text : texts) {
+        Append(std::move(text));
     }
 }
 
 void ValueEntries::Append(std::string text) {
-    m_texts.push_back(std::move(text));
-    Keep(m_texts.size() - 1);
+    if (m_size < kKept) {
+        Kept& kept = m_kept[m_size];
+        kept.text = std::move(text);
+        kept.read = ReadEntry(kept.text);
+    } else {
+        m_more.push_back(std::move(text));
+    }
+    ++m_size;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // An attribute's current value entries, each read into its parts once, when it is stored,
-// rather than at every comparison a rule makes. The parts of the first few entries are kept in
-// the record itself; further entries, rare, are read when asked for.
+// rather than at every comparison a rule makes. The first few entries, all that an attribute
+// usually has, are kept in the record itself with their parts; further entries, rare, are kept
+// in a list and read when asked for.
 
 #include <array>
 #include <cstddef>
@@ -18,28 +19,45 @@ public:
         double cnf = 0.0;         // the CNF part read with the locale-free atof
     };
 
-    const std::vector<std::string>& Texts() const { return m_texts; }
-    bool empty() const { return m_texts.empty(); }
-    std::size_t size() const { return m_texts.size(); }
-    Parts operator[](std::size_t index) const;
+    // A copy of the entries' texts, in order.
+    std::vector<std::string> Texts() const;
+    bool empty() const { return m_size == 0; }
+    std::size_t size() const { return m_size; }
+    const std::string& Text(std::size_t index) const {
+        return index < kKept ? m_kept[index].text : m_more[index - kKept];
+    }
+    Parts operator[](std::size_t index) const {
+        if (index < kKept) {
+            return PartsOf(m_kept[index].text, m_kept[index].read);
+        }
+        const std::string& text = m_more[index - kKept];
+        return PartsOf(text, ReadEntry(text));
+    }
 
     void Assign(std::vector<std::string> texts);
     void Append(std::string text);
 
 private:
-    // Offsets rather than views: a stored text moves when the list grows.
+    // Offsets rather than views, so an entry's parts survive the entry being moved.
     struct Read {
         std::size_t valueEnd = 0;
         std::size_t trimmedBegin = 0;
         std::size_t trimmedEnd = 0;
         double cnf = 0.0;
     };
+    struct Kept {
+        std::string text;
+        Read read;
+    };
     static constexpr std::size_t kKept = 2;
 
     static Read ReadEntry(std::string_view text);
-    static Parts PartsOf(std::string_view text, const Read& read);
-    void Keep(std::size_t index);
+    static Parts PartsOf(std::string_view text, const Read& read) {
+        return {text.substr(0, read.valueEnd),
+                text.substr(read.trimmedBegin, read.trimmedEnd - read.trimmedBegin), read.cnf};
+    }
 
-    std::vector<std::string> m_texts;
-    std::array<Read, kKept> m_kept{};
+    std::array<Kept, kKept> m_kept{};
+    std::vector<std::string> m_more; // the entries after the kept ones
+    std::size_t m_size = 0;
 };

@@ -109,7 +109,8 @@ public:
     bool IsMultiValued() const { return GetDefinition().multiValued; }
     const std::string& GetQuestion() const { return GetDefinition().question; }
     const std::vector<std::string>& GetAllowedValues() const { return m_allowedValues.Get(); }
-    const std::vector<std::string>& GetValues() const { return m_values.Texts(); }
+    // A copy of the value entries, in the order acquired.
+    std::vector<std::string> GetValues() const { return m_values.Texts(); }
     // The values with their parts read.
     const ValueEntries& GetEntries() const { return m_values; }
     const DatabaseSettings& GetDatabaseSettings() const { return m_settings.Get().database; }

@@ -9,6 +9,7 @@
 #include "runtime/RuntimeState.h"
 #include "runtime/StringUtil.h"
 
+#include <cstddef>
 #include <string_view>
 #include <utility>
 
@@ -107,8 +108,8 @@ void CVariable::Acquire() {
     }
     // Every entry with a CNF becomes a fact; its value keeps the blank before "CNF".
     const std::string source = SourceText(definition.source);
-    for (const std::string& entry : m_values.Texts()) {
-        const ValueEntryParts parts = ReadValueEntry(entry);
+    for (std::size_t i = 0; i < m_values.size(); ++i) {
+        const ValueEntryParts parts = ReadValueEntry(m_values.Text(i));
         if (parts.hasCnf) {
             AddFact(name, parts.value, parts.Cnf(), definition.cluster, source);
         }

@@ -27,7 +27,7 @@ void ExpectReadAfresh(const ValueEntries& entries) {
         EXPECT_EQ(parts.trimmed, TrimView(fresh.value)) << kEntries[i];
         EXPECT_EQ(parts.cnf, fresh.Cnf()) << kEntries[i];
         // The views are into the stored entry.
-        EXPECT_EQ(parts.value.data(), entries.Texts()[i].data()) << kEntries[i];
+        EXPECT_EQ(parts.value.data(), entries.Text(i).data()) << kEntries[i];
     }
 }
 
