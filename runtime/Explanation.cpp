@@ -7,7 +7,7 @@
 #include "runtime/Values.h"
 
 void AddExplanationLine(std::string& line, double cnf, const std::string& suffix) {
-    line += ShownCnfOf(cnf);
+    AppendShownCnf(line, cnf);
     line += suffix;
     line += '\n';
     g_explanation.push_back(line);
@@ -19,7 +19,7 @@ void AppendExplanationLine(std::string_view prefix, double cnf, std::string_view
     std::string& line = g_explanation.emplace_back();
     line.reserve(prefix.size() + kShownCnf + suffix.size() + 1);
     line += prefix;
-    line += ShownCnfOf(cnf);
+    AppendShownCnf(line, cnf);
     line += suffix;
     line += '\n';
 }

@@ -1,5 +1,6 @@
 #include "runtime/ValueEntries.h"
 
+#include "runtime/Numbers.h"
 #include "runtime/StringUtil.h"
 #include "runtime/Values.h"
 
@@ -13,6 +14,7 @@ ValueEntries::Read ValueEntries::ReadEntry(std::string_view text) {
     read.trimmedBegin = static_cast<std::size_t>(trimmed.data() - text.data());
     read.trimmedEnd = read.trimmedBegin + trimmed.size();
     read.cnf = view.Cnf();
+    read.number = ReadInt(view.value);
     return read;
 }
 

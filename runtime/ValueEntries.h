@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,6 +18,7 @@ public:
         std::string_view value;   // keeps the blank before "CNF"
         std::string_view trimmed; // the value part trimmed
         double cnf = 0.0;         // the CNF part read with the locale-free atof
+        std::int32_t number = 0;  // the value part read with the locale-free atoi
     };
 
     // A copy of the entries' texts, in order.
@@ -44,6 +46,7 @@ private:
         std::size_t trimmedBegin = 0;
         std::size_t trimmedEnd = 0;
         double cnf = 0.0;
+        std::int32_t number = 0;
     };
     struct Kept {
         std::string text;
@@ -54,7 +57,8 @@ private:
     static Read ReadEntry(std::string_view text);
     static Parts PartsOf(std::string_view text, const Read& read) {
         return {text.substr(0, read.valueEnd),
-                text.substr(read.trimmedBegin, read.trimmedEnd - read.trimmedBegin), read.cnf};
+                text.substr(read.trimmedBegin, read.trimmedEnd - read.trimmedBegin), read.cnf,
+                read.number};
     }
 
     std::array<Kept, kKept> m_kept{};

@@ -78,17 +78,26 @@ std::string ShownCnfText(const std::string& cnfText) {
     return Left(cnfText, cnfText.find('.'));
 }
 
-std::string ShownCnfOf(double cnf) {
+void AppendShownCnf(std::string& text, double cnf) {
     // A whole number well within a double's exact integers is its own whole-number part; the
     // "%f" text of negative zero keeps its sign ("-0"), so it takes the long way.
     constexpr double kExactLimit = 1e15;
-    if (cnf == std::trunc(cnf) && std::fabs(cnf) < kExactLimit &&
-        !(cnf == 0.0 && std::signbit(cnf))) {
-        char text[24];
-        const auto [end, ec] = std::to_chars(text, text + sizeof text, static_cast<long long>(cnf));
-        return std::string(text, end);
+    if (std::fabs(cnf) < kExactLimit) {
+        const auto whole = static_cast<long long>(cnf);
+        if (static_cast<double>(whole) == cnf && !(whole == 0 && std::signbit(cnf))) {
+            char digits[24];
+            const auto [end, ec] = std::to_chars(digits, digits + sizeof digits, whole);
+            text.append(digits, end);
+            return;
+        }
     }
-    return ShownCnfText(FullCnfText(cnf));
+    text += ShownCnfText(FullCnfText(cnf));
+}
+
+std::string ShownCnfOf(double cnf) {
+    std::string text;
+    AppendShownCnf(text, cnf);
+    return text;
 }
 
 double MultiplyCnf(double a, double b) {

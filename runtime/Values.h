@@ -65,6 +65,8 @@ std::string FullCnfText(double cnf);
 std::string ShownCnfText(const std::string& cnfText);
 // The shown text of the full CNF text of cnf: its whole-number part, cut and not rounded.
 std::string ShownCnfOf(double cnf);
+// Appends ShownCnfOf(cnf) to the text.
+void AppendShownCnf(std::string& text, double cnf);
 
 // (a / 100 * b / 100) * 100, in that order, nothing clamped.
 double MultiplyCnf(double a, double b);

@@ -38,18 +38,19 @@ std::string TextArgument(const char* text) {
 }
 
 // Value parts are read untrimmed: the number readers skip the blank before "CNF" and stop at
-// the one after the number, and the date reader accepts it.
-std::int32_t AsInt(std::string_view text) {
-    return ReadInt(text);
+// the one after the number, and the date reader accepts it. int and long read alike (32 bits),
+// once, when the entry was stored.
+std::int32_t AsInt(const ValueEntries::Parts& entry) {
+    return entry.number;
 }
-std::int32_t AsLong(std::string_view text) {
-    return ReadLong(text);
+std::int32_t AsLong(const ValueEntries::Parts& entry) {
+    return entry.number;
 }
-double AsDouble(std::string_view text) {
-    return ReadDouble(text);
+double AsDouble(const ValueEntries::Parts& entry) {
+    return ReadDouble(entry.value);
 }
-double AsDate(std::string_view text) {
-    return DateToDouble(std::string(text));
+double AsDate(const ValueEntries::Parts& entry) {
+    return DateToDouble(std::string(entry.value));
 }
 
 // Only the first entry counts: its value part, read by `read`, against the argument.
@@ -58,7 +59,7 @@ bool TestFirstEntry(const ValueEntries& values, Read read, Argument argument, Re
     if (values.empty())
         return false;
     const ValueEntries::Parts first = values[0];
-    if (!relation(read(first.value), argument))
+    if (!relation(read(first), argument))
         return false;
     LowerPremise(first.cnf);
     return true;

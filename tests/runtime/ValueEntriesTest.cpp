@@ -2,6 +2,7 @@
 // for the entries kept in the record and those beyond, however the list was filled.
 
 #include "runtime/ValueEntries.h"
+#include "runtime/Numbers.h"
 #include "runtime/StringUtil.h"
 #include "runtime/Values.h"
 
@@ -26,6 +27,7 @@ void ExpectReadAfresh(const ValueEntries& entries) {
         EXPECT_EQ(parts.value, fresh.value) << kEntries[i];
         EXPECT_EQ(parts.trimmed, TrimView(fresh.value)) << kEntries[i];
         EXPECT_EQ(parts.cnf, fresh.Cnf()) << kEntries[i];
+        EXPECT_EQ(parts.number, ReadInt(fresh.value)) << kEntries[i];
         // The views are into the stored entry.
         EXPECT_EQ(parts.value.data(), entries.Text(i).data()) << kEntries[i];
     }
