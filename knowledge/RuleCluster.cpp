@@ -137,22 +137,18 @@ void CRuleCluster::Fire(int rule, double premise) {
 
     // One line per attribute with the label it met, and where the attribute's fact came from.
     const PreparedDefinitions& prepared = Definitions();
-    std::array<std::string_view, kAttributeCount> names;
-    for (std::size_t a = 0; a < kAttributeCount; ++a) {
-        names[a] = m_variables[a].GetName();
-    }
-    std::array<std::string_view, kAttributeCount> sources;
-    FindFactSources(names, sources);
+    std::string_view source;
     for (std::size_t a = 0; a < kAttributeCount; ++a) {
         const PreparedAttribute& attribute = prepared.attributes[a];
         const std::size_t label = fired.labels[a];
+        source = FactSourceOf(m_variables[a].GetName());
         AppendExplanationLine(attribute.explainPrefixes[label],
-                              m_variables[a].GetValueCnf(attribute.labels[label]), sources[a]);
+                              m_variables[a].GetValueCnf(attribute.labels[label]), source);
     }
     // The scratch texts as the last attribute's line leaves them.
     const PreparedAttribute& last = prepared.attributes.back();
     g_strConditionValue = last.labels[fired.labels.back()];
-    g_strExplainSource = sources.back();
+    g_strExplainSource = source;
     g_strExplainLine = GoalName();
     g_strExplainLine += " is ";
     g_strExplainLine += fired.conclusion;

@@ -96,19 +96,13 @@ void GetFactSource(std::string& text) {
     text.clear();
 }
 
-void FindFactSources(std::span<const std::string_view> names, std::span<std::string_view> sources) {
-    // A source not found yet is a view without data; a found one, even an empty field, has data.
-    std::fill(sources.begin(), sources.end(), std::string_view());
-    std::size_t missing = names.size();
-    for (auto row = g_facts.begin(); row != g_facts.end() && missing > 0; ++row) {
-        const std::string& name = FactField(*row, kName);
-        for (std::size_t i = 0; i < names.size(); ++i) {
-            if (sources[i].data() == nullptr && name == names[i]) {
-                sources[i] = FactField(*row, kSource);
-                --missing;
-            }
+std::string_view FactSourceOf(std::string_view name) {
+    for (const FactRow& row : g_facts) {
+        if (FactField(row, kName) == name) {
+            return FactField(row, kSource);
         }
     }
+    return {};
 }
 
 void DropSourceColumn(FactTable& rows) {

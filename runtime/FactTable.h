@@ -6,7 +6,6 @@
 #include "runtime/Tables.h"
 
 #include <cstddef>
-#include <span>
 #include <string>
 #include <string_view>
 
@@ -32,9 +31,9 @@ std::string GetFirstFactValue(const std::string& name);
 // Replaces the name by field [4] of the first row whose untrimmed field [0] equals it, or by ""
 // when there is none.
 void GetFactSource(std::string& text);
-// What GetFactSource gives for each of the names, found in one pass over g_facts: sources[i]
-// for names[i] (the spans have one size). The views are into g_facts, valid until it changes.
-void FindFactSources(std::span<const std::string_view> names, std::span<std::string_view> sources);
+// What GetFactSource gives for the name, without copying it: a view into g_facts, valid until
+// it changes.
+std::string_view FactSourceOf(std::string_view name);
 
 // Removes field [4] from every row that has one; later fields move up.
 void DropSourceColumn(FactTable& rows);

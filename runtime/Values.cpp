@@ -5,7 +5,6 @@
 #include "runtime/Numbers.h"
 #include "runtime/StringUtil.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstddef>
 
@@ -86,8 +85,17 @@ void AppendShownCnf(std::string& text, double cnf) {
         const auto whole = static_cast<long long>(cnf);
         if (static_cast<double>(whole) == cnf && !(whole == 0 && std::signbit(cnf))) {
             char digits[24];
-            const auto [end, ec] = std::to_chars(digits, digits + sizeof digits, whole);
-            text.append(digits, end);
+            char* const end = digits + sizeof digits;
+            char* first = end;
+            auto magnitude = static_cast<unsigned long long>(whole < 0 ? -whole : whole);
+            do {
+                *--first = static_cast<char>('0' + magnitude % 10);
+                magnitude /= 10;
+            } while (magnitude != 0);
+            if (whole < 0) {
+                *--first = '-';
+            }
+            text.append(first, end);
             return;
         }
     }

@@ -106,18 +106,9 @@ TEST_F(FactTableTest, GetFactSourceComparesUntrimmed) {
     }
     EXPECT_TRUE(IsFact("King2Knight"));
 
-    // All names at once give what each lookup gives, also for a name asked twice.
-    std::vector<std::string_view> names;
+    // The view gives what the lookup writes.
     for (const auto& [name, source] : cases) {
-        names.emplace_back(name);
-    }
-    names.emplace_back("KRKInLine");
-    std::vector<std::string_view> sources(names.size(), "stale");
-    FindFactSources(names, sources);
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        std::string text(names[i]);
-        GetFactSource(text);
-        EXPECT_EQ(sources[i], text) << names[i];
+        EXPECT_EQ(FactSourceOf(name), source) << name;
     }
 }
 
