@@ -95,7 +95,7 @@ void AppendShownCnf(std::string& text, double cnf) {
             if (whole < 0) {
                 *--first = '-';
             }
-            text.append(first, end);
+            text.append(first, static_cast<std::size_t>(end - first));
             return;
         }
     }
