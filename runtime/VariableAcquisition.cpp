@@ -41,7 +41,7 @@ void CVariable::AcquireAllFromFacts(std::span<CVariable> variables) {
     for (const FactRow& row : g_facts) {
         const std::string_view name = TrimView(FactField(row, 0));
         for (CVariable& variable : variables) {
-            if (name == variable.GetName()) {
+            if (SameText(name, variable.GetName())) {
                 variable.m_values.Append(FactEntry(row));
             }
         }
