@@ -57,14 +57,13 @@ inline bool SameText(std::string_view text, std::string_view other) {
 }
 
 inline bool TrimmedEquals(std::string_view text, std::string_view other) {
-    // Trimming only shortens: a text shorter than the other never equals it, and one of the
-    // same length only when it has no blank to trim.
+    // Trimming only shortens: a text shorter than the other never equals it, and one without a
+    // blank at either end is its own trimmed text.
     if (text.size() < other.size()) {
         return false;
     }
-    if (text.size() == other.size()) {
-        return SameText(text, other) &&
-               (text.empty() || (!IsTrimmedBlank(text.front()) && !IsTrimmedBlank(text.back())));
+    if (text.empty() || (!IsTrimmedBlank(text.front()) && !IsTrimmedBlank(text.back()))) {
+        return SameText(text, other);
     }
     return SameText(TrimView(text), other);
 }
