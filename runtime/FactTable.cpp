@@ -87,13 +87,7 @@ std::string GetFirstFactValue(const std::string& name) {
 }
 
 void GetFactSource(std::string& text) {
-    for (const FactRow& row : g_facts) {
-        if (FactField(row, kName) == text) {
-            text = FactField(row, kSource);
-            return;
-        }
-    }
-    text.clear();
+    text = std::string(FactSourceOf(text));
 }
 
 std::string_view FactSourceOf(std::string_view name) {

@@ -115,7 +115,12 @@ void MergeFactRows(FactTable& table, FactTable rows) {
         }
         std::erase_if(table, [&](const FactRow& old) { return keys.contains(KeyOf(old)); });
     }
-    // The keys view the new rows; they are done with before the rows move.
+    // The keys view the new rows; they are done with before the rows move. Into an empty table
+    // the whole list moves at once.
+    if (table.empty()) {
+        table = std::move(rows);
+        return;
+    }
     table.insert(table.end(), std::make_move_iterator(rows.begin()),
                  std::make_move_iterator(rows.end()));
 }
