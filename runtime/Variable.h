@@ -51,7 +51,7 @@ public:
     // without facts, the attribute's source does (the user through the question interface, or
     // an external source) and each entry it gives is recorded as a fact with the source's text.
     void Acquire();
-    // Acquire of each record in turn in the facts-only pass, in one pass over g_facts.
+    // What Acquire of each record in turn does in the facts-only pass, in one pass over g_facts.
     static void AcquireAllFromFacts(std::span<CVariable> variables);
     // Appends the value entry of the first fact of the attribute; false when there is none.
     bool TakeFromFacts();
