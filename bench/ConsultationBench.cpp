@@ -1,76 +1,32 @@
-// How long the rule cluster's evaluation and whole consultations take.
+// Whole consultations: one settled by the facts-only pass, against the floor of a bare program
+// doing the same two safe writes; and a facts file of many rows merged, then consulted.
 
+#include "BareSafeWrite.h"
+#include "Positions.h"
 #include "knowledge/InferenceEngine.h"
-#include "knowledge/RuleCluster.h"
 #include "runtime/FactsFile.h"
 #include "runtime/RuntimeState.h"
 #include "support/TempFolder.h"
 
 #include <benchmark/benchmark.h>
 
-#include <array>
-#include <cstddef>
+#include <sys/resource.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
 namespace {
 
-const std::array<const char*, 7> kNames = {"King2Knight", "King2Rook",  "Knight2WKing", "KRKInLine",
-                                           "Rook2WKing",  "RookOnKing", "RookOnKnight"};
-
-// The facts of one of the 648 positions (combination in attribute order, mixed radix
-// 3, 3, 3, 2, 3, 2, 2), as merged from a facts file.
-FactTable PositionFacts(int combination) {
-    const std::array<int, 7> radix = {3, 3, 3, 2, 3, 2, 2};
-    std::array<int, 7> labels{};
-    for (std::size_t a = radix.size(); a-- > 0;) {
-        labels[a] = combination % radix[a];
-        combination /= radix[a];
-    }
-    FactTable facts;
-    for (std::size_t a = 0; a < kNames.size(); ++a) {
-        const std::string value =
-            radix[a] == 2 ? (labels[a] ? "TRUE" : "FALSE") : std::to_string(labels[a] + 1);
-        facts.push_back({kNames[a], value, "100", "EndGame", " from the Fact File"});
-    }
-    return facts;
-}
-
-// One pass's cluster, built, evaluated and dropped, on facts that answer every attribute; every
-// one of the 648 positions in turn.
-void BM_EvaluateAllPositions(benchmark::State& state) {
-    ResetRuntimeState();
-    g_bAcquirePass = false;
-    std::vector<FactTable> positions;
-    for (int c = 0; c < 648; ++c) {
-        positions.push_back(PositionFacts(c));
-    }
-    std::size_t next = 0;
-    for (auto _ : state) {
-        FactTable& facts = positions[next];
-        g_facts.swap(facts);
-        {
-            CRuleCluster cluster;
-            std::vector<CGoalVariable> result = cluster.Evaluate();
-            benchmark::DoNotOptimize(result);
-        }
-        // Undo what the evaluation recorded: the conclusion's fact and the trail.
-        g_facts.pop_back();
-        g_explanation.clear();
-        g_facts.swap(facts);
-        next = next + 1 == positions.size() ? 0 : next + 1;
-    }
-    state.SetItemsProcessed(state.iterations());
-    ResetRuntimeState();
-}
-BENCHMARK(BM_EvaluateAllPositions);
-
 // One consultation settled by the facts-only pass, writing Facts.cnf and Explanation.dat.
-void BM_FactsOnlyConsultation(benchmark::State& state) {
+void BM_FactsOnlyConsultation(benchmark::State& state, int position) {
     ResetRuntimeState();
     TempFolder folder;
-    const FactTable facts = PositionFacts(544); // a lost position
+    const FactTable facts = PositionFacts(position);
     for (auto _ : state) {
         g_facts = facts;
         CInferenceEngine engine;
@@ -80,18 +36,59 @@ void BM_FactsOnlyConsultation(benchmark::State& state) {
     }
     ResetRuntimeState();
 }
-BENCHMARK(BM_FactsOnlyConsultation)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_FactsOnlyConsultation, Lost, kLostPosition)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_FactsOnlyConsultation, Safe, kSafePosition)->Unit(benchmark::kMicrosecond);
 
-// Writes a facts file of n rows: the seven answers of a lost position, then facts of other
+std::string ReadWhole(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The floor of the facts-only consultation: the same two files with the same bytes, written by
+// a bare program that decides nothing.
+void BM_BareTwoSafeWrites(benchmark::State& state) {
+    ResetRuntimeState();
+    TempFolder folder;
+    g_facts = PositionFacts(kSafePosition);
+    CInferenceEngine engine;
+    engine.SetWorkDir(folder.Path().string());
+    engine.Run();
+    const std::string facts = ReadWhole(folder.File("Facts.cnf"));
+    const std::string explanation = ReadWhole(folder.File("Explanation.dat"));
+    ResetRuntimeState();
+    const std::string factsPath = folder.File("Facts.cnf");
+    const std::string explanationPath = folder.File("Explanation.dat");
+    for (auto _ : state) {
+        if (!BareSafeWrite(factsPath, facts) || !BareSafeWrite(explanationPath, explanation)) {
+            state.SkipWithError("write failed");
+            break;
+        }
+    }
+}
+BENCHMARK(BM_BareTwoSafeWrites)->Unit(benchmark::kMicrosecond);
+
+// Writes a facts file of n rows: the seven answers of a Safe position, then facts of other
 // clusters.
 void WriteFactsFile(const std::string& path, std::int64_t rows) {
     std::ofstream out(path, std::ios::binary);
-    for (const FactRow& row : PositionFacts(544)) {
+    for (const FactRow& row : PositionFacts(kSafePosition)) {
         out << row[0] << '$' << row[1] << '$' << row[2] << '$' << row[3] << '\n';
     }
     for (std::int64_t i = 7; i < rows; ++i) {
         out << "Fact" << i << "$value" << i << "$100.000000$Other" << i % 10 << '\n';
     }
+}
+
+// The figures a person compares for a merge: rows per second, the file's size and the
+// process's peak resident size so far (run one size alone to see its own peak).
+void ReportMerge(benchmark::State& state, const std::string& path) {
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+    state.SetComplexityN(state.range(0));
+    constexpr double kMegabyte = 1024.0 * 1024.0;
+    state.counters["file_MB"] = static_cast<double>(std::filesystem::file_size(path)) / kMegabyte;
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    state.counters["peak_rss_MB"] = static_cast<double>(usage.ru_maxrss) * 1024.0 / kMegabyte;
 }
 
 // A facts file of n rows merged into the facts table, then one consultation over it.
@@ -110,12 +107,12 @@ void BM_MergeAndConsult(benchmark::State& state) {
         std::vector<CGoalVariable> result = engine.Run();
         benchmark::DoNotOptimize(result);
     }
-    state.SetComplexityN(state.range(0));
+    ReportMerge(state, path);
     ResetRuntimeState();
 }
 BENCHMARK(BM_MergeAndConsult)
     ->RangeMultiplier(10)
-    ->Range(100, 100000)
+    ->Range(1000, 1000000)
     ->Unit(benchmark::kMillisecond)
     ->Complexity(benchmark::oN);
 
@@ -134,12 +131,12 @@ void BM_MergeIntoFullTable(benchmark::State& state) {
         MergeFactsFromFile(path);
         benchmark::DoNotOptimize(g_facts.data());
     }
-    state.SetComplexityN(state.range(0));
+    ReportMerge(state, path);
     ResetRuntimeState();
 }
 BENCHMARK(BM_MergeIntoFullTable)
     ->RangeMultiplier(10)
-    ->Range(100, 100000)
+    ->Range(1000, 1000000)
     ->Unit(benchmark::kMillisecond)
     ->Complexity(benchmark::oN);
 

@@ -1,15 +1,13 @@
 // What durable facts-file writes cost: the safe writer with and without flushing to the disk,
 // against the floor of a bare program doing temporary file, flush and rename itself.
 
+#include "BareSafeWrite.h"
 #include "runtime/FileWrite.h"
 #include "support/TempFolder.h"
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
-#include <fcntl.h>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
@@ -45,17 +43,9 @@ BENCHMARK_CAPTURE(BM_ReplaceFileText, unflushed, FileSync::None)
 void BM_BareTemporaryFlushRename(benchmark::State& state) {
     TempFolder folder;
     const std::string path = folder.File("Facts.cnf");
-    const std::string temporary = folder.File(".tmp");
     const std::string text = FactsText();
     for (auto _ : state) {
-        const int fd = ::open(temporary.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0666);
-        const bool ok =
-            fd >= 0 && ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size()) &&
-            ::fsync(fd) == 0;
-        if (fd >= 0) {
-            ::close(fd);
-        }
-        if (!ok || std::rename(temporary.c_str(), path.c_str()) != 0) {
+        if (!BareSafeWrite(path, text)) {
             state.SkipWithError("write failed");
             break;
         }

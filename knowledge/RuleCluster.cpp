@@ -9,17 +9,17 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 namespace {
 
-// The texts of the definitions as the records take them, made once.
+// The definitions as the records take them, made once; every record refers to them.
 struct PreparedAttribute {
-    std::string name;
-    std::string question;
-    std::string cluster;
-    std::string pictureFile;
-    std::string helpFile;
+    VariableDefinition definition;
     std::vector<std::string> labels;
+    // Per label, the fired rule's explanation line up to its CNF: name + " is " + label +
+    // " CNF ", the first attribute's after the empty line that opens the block.
+    std::vector<std::string> explainPrefixes;
 };
 
 struct PreparedDefinitions {
@@ -33,13 +33,13 @@ PreparedDefinitions Prepare() {
     for (std::size_t a = 0; a < kAttributeCount; ++a) {
         const AttributeDefinition& d = kEndGameAttributes[a];
         PreparedAttribute& p = prepared.attributes[a];
-        p.name = d.name;
-        p.question = d.question;
-        p.cluster = d.cluster;
-        p.pictureFile = d.pictureFile;
-        p.helpFile = d.helpFile;
+        p.definition = {d.name, d.type, d.source,  d.multiValued, d.question,
+                        d.min,  d.max,  d.cluster, d.pictureFile, d.helpFile};
         for (std::size_t l = 0; l < d.labels->count; ++l) {
-            p.labels.emplace_back(d.labels->labels[l].text);
+            const std::string label = d.labels->labels[l].text;
+            p.labels.push_back(label);
+            p.explainPrefixes.push_back((a == 0 ? "\n" : "") + p.definition.name + " is " + label +
+                                        " CNF ");
         }
     }
     prepared.goalName = kEndGameGoal.name;
@@ -97,17 +97,21 @@ std::vector<CGoalVariable> CRuleCluster::Evaluate() {
 void CRuleCluster::Define() {
     const PreparedDefinitions& prepared = Definitions();
     for (std::size_t a = 0; a < kAttributeCount; ++a) {
-        const AttributeDefinition& d = kEndGameAttributes[a];
         const PreparedAttribute& p = prepared.attributes[a];
-        m_variables[a].Define(p.name, d.type, d.source, d.multiValued, p.question, d.min, d.max,
-                              p.cluster, p.pictureFile, p.helpFile);
-        m_variables[a].SetAllowedValues(p.labels);
+        m_variables[a].Define(p.definition);
+        m_variables[a].ShareAllowedValues(p.labels);
     }
     m_goal.Define(prepared.goalName, kEndGameGoal.type, kEndGameGoal.flag);
-    m_goal.SetAllowedValues(prepared.goalValues);
+    m_goal.ShareAllowedValues(prepared.goalValues);
 }
 
 bool CRuleCluster::AcquireAll() {
+    // Taking facts sets no flag, so in the facts-only pass, unless a flag ends the evaluation
+    // after the first record, every record takes its facts in one pass over them.
+    if (!g_bAcquirePass && !g_bStopRun && !g_bFactsEdited) {
+        CVariable::AcquireAllFromFacts(m_variables);
+        return true;
+    }
     for (CVariable& variable : m_variables) {
         variable.Acquire();
         if (g_bStopRun || g_bFactsEdited) {
@@ -123,9 +127,7 @@ void CRuleCluster::Fire(int rule, double premise) {
     const double cnf = CombineCnf(premise, fired.cnf);
 
     g_strConclusionValues = fired.conclusion;
-    const std::vector<std::string> values =
-        SplitInPlace(g_strConclusionValues, g_strValueSeparator);
-    m_goal.AddValues(values, cnf);
+    AddConclusionValues(cnf);
     g_strFactName = GoalName();
     g_dOverallCnf = MultiplyCnf(g_dOverallCnf, cnf);
     g_strFactValue = fired.conclusion;
@@ -133,28 +135,37 @@ void CRuleCluster::Fire(int rule, double premise) {
     g_strFactSource = kFromRules;
     AddFact(g_strFactName, g_strFactValue, cnf, g_strFactCluster, g_strFactSource);
 
-    // One line per attribute with the label it met; a fired rule's block opens with an empty
-    // line.
+    // One line per attribute with the label it met, and where the attribute's fact came from.
+    const PreparedDefinitions& prepared = Definitions();
+    std::string_view source;
     for (std::size_t a = 0; a < kAttributeCount; ++a) {
-        const CVariable& variable = m_variables[a];
-        const char* label = kEndGameAttributes[a].labels->labels[fired.labels[a]].text;
-        g_strExplainLine = a == 0 ? "\n" : "";
-        g_strExplainLine += variable.GetName();
-        g_strExplainLine += " is ";
-        g_strExplainLine += label;
-        g_strExplainLine += " CNF ";
-        g_strConditionValue = label;
-        g_dExplainCnf = variable.GetValueCnf(g_strConditionValue);
-        g_strExplainSource = variable.GetName();
-        GetFactSource(g_strExplainSource);
-        AddExplanationLine(g_strExplainLine, g_dExplainCnf, g_strExplainSource);
+        const PreparedAttribute& attribute = prepared.attributes[a];
+        const std::size_t label = fired.labels[a];
+        source = FactSourceOf(m_variables[a].GetName());
+        AppendExplanationLine(attribute.explainPrefixes[label],
+                              m_variables[a].GetValueCnf(attribute.labels[label]), source);
     }
+    // The scratch texts as the last attribute's line leaves them.
+    const PreparedAttribute& last = prepared.attributes.back();
+    g_strConditionValue = last.labels[fired.labels.back()];
+    g_strExplainSource = source;
     g_strExplainLine = GoalName();
     g_strExplainLine += " is ";
     g_strExplainLine += fired.conclusion;
     g_strExplainLine += " CNF ";
     g_dExplainCnf = cnf;
     AddExplanationLine(g_strExplainLine, g_dExplainCnf, g_strNoSource);
+}
+
+void CRuleCluster::AddConclusionValues(double cnf) {
+    // A conclusion of one value needs no list of pieces.
+    if (!g_strValueSeparator.empty() &&
+        g_strConclusionValues.find(g_strValueSeparator) == std::string::npos) {
+        m_goal.AddValue(g_strConclusionValues, cnf);
+        g_strConclusionValues.clear();
+        return;
+    }
+    m_goal.AddValues(SplitInPlace(g_strConclusionValues, g_strValueSeparator), cnf);
 }
 
 void CRuleCluster::TakeDefaultValue() {

@@ -39,5 +39,7 @@ private:
     // False when the evaluation must end: a question was cancelled or facts were edited.
     bool AcquireAll();
     void Fire(int rule, double premise);
+    // Splits g_strConclusionValues at g_strValueSeparator into goal values, leaving it empty.
+    void AddConclusionValues(double cnf);
     void TakeDefaultValue();
 };

@@ -7,12 +7,21 @@
 #include "runtime/Values.h"
 
 void AddExplanationLine(std::string& line, double cnf, const std::string& suffix) {
-    // A "%f" text always has a digit before its point, so this is its whole-number part.
-    const std::string full = FullCnfText(cnf);
-    line.append(full, 0, full.find('.')); // the shown text: up to the first "."
+    AppendShownCnf(line, cnf);
     line += suffix;
     line += '\n';
     g_explanation.push_back(line);
+}
+
+void AppendExplanationLine(std::string_view prefix, double cnf, std::string_view suffix) {
+    // Room for the usual shown CNF ("100") without growing.
+    constexpr std::size_t kShownCnf = 3;
+    std::string& line = g_explanation.emplace_back();
+    line.reserve(prefix.size() + kShownCnf + suffix.size() + 1);
+    line += prefix;
+    AppendShownCnf(line, cnf);
+    line += suffix;
+    line += '\n';
 }
 
 void ExplainFactFromFile(const std::string& name) {

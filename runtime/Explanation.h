@@ -4,10 +4,13 @@
 #include "runtime/Tables.h"
 
 #include <string>
+#include <string_view>
 
 // Completes the line: appends the CNF cut to its whole-number part ("62" for 62.5), the suffix
 // and "\n"; then appends a copy of the completed line to g_explanation.
 void AddExplanationLine(std::string& line, double cnf, const std::string& suffix);
+// Appends the line prefix + that CNF text + suffix + "\n" to g_explanation, built in place.
+void AppendExplanationLine(std::string_view prefix, double cnf, std::string_view suffix);
 
 // Appends, with no line break, name + " is " + value + " CNF " + CNF text cut before its first
 // "." + " from the Fact File" for the first row of the name in g_facts; nothing when none.

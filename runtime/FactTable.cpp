@@ -6,6 +6,7 @@
 #include "runtime/Values.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -55,7 +56,14 @@ void AddFact(const std::string& name, const std::string& value, double cnf,
             return;
         }
     }
-    FactRow row{name, value, FullCnfText(cnf), cluster, source};
+    // Built field by field: a list of initialisers would copy every field twice.
+    FactRow row;
+    row.reserve(kSource + 1);
+    row.push_back(name);
+    row.push_back(value);
+    row.push_back(FullCnfText(cnf));
+    row.push_back(cluster);
+    row.push_back(source);
     g_facts.push_back(std::move(row));
 }
 
@@ -79,13 +87,16 @@ std::string GetFirstFactValue(const std::string& name) {
 }
 
 void GetFactSource(std::string& text) {
+    text = std::string(FactSourceOf(text));
+}
+
+std::string_view FactSourceOf(std::string_view name) {
     for (const FactRow& row : g_facts) {
-        if (FactField(row, kName) == text) {
-            text = FactField(row, kSource);
-            return;
+        if (FactField(row, kName) == name) {
+            return FactField(row, kSource);
         }
     }
-    text.clear();
+    return {};
 }
 
 void DropSourceColumn(FactTable& rows) {

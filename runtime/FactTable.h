@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 // Field [index] of the row, or "" when the row is shorter.
 const std::string& FactField(const FactRow& row, std::size_t index);
@@ -30,6 +31,9 @@ std::string GetFirstFactValue(const std::string& name);
 // Replaces the name by field [4] of the first row whose untrimmed field [0] equals it, or by ""
 // when there is none.
 void GetFactSource(std::string& text);
+// What GetFactSource gives for the name, without copying it: a view into g_facts, valid until
+// it changes.
+std::string_view FactSourceOf(std::string_view name);
 
 // Removes field [4] from every row that has one; later fields move up.
 void DropSourceColumn(FactTable& rows);

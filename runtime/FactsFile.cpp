@@ -36,10 +36,39 @@ struct RowKeyHash {
     }
 };
 
+// Every "$"-field of the line, padded to four, then the source: made at its final size.
+FactRow FactRowOfLine(std::string_view line) {
+    const std::size_t fields =
+        static_cast<std::size_t>(std::count(line.begin(), line.end(), '$')) + 1;
+    FactRow row;
+    row.reserve(std::max(fields, kMinimumFields) + 1);
+    std::size_t start = 0;
+    for (std::size_t end = line.find('$'); end != std::string_view::npos;
+         end = line.find('$', start)) {
+        row.emplace_back(line.substr(start, end - start));
+        start = end + 1;
+    }
+    row.emplace_back(line.substr(start));
+    if (row.size() < kMinimumFields) {
+        row.resize(kMinimumFields);
+    }
+    row.emplace_back(kFromFactFile);
+    return row;
+}
+
 } // namespace
 
 std::string FactsFileText(const FactTable& rows) {
+    // Sized first, so a large table's text is never copied while it grows.
+    std::size_t size = 0;
+    for (const FactRow& row : rows) {
+        size += row.empty() ? 1 : row.size();
+        for (const std::string& field : row) {
+            size += field.size();
+        }
+    }
     std::string text;
+    text.reserve(size);
     for (const FactRow& row : rows) {
         for (std::size_t i = 0; i < row.size(); ++i) {
             if (i > 0) {
@@ -60,15 +89,10 @@ FactTable ReadFactRows(std::istream& in) {
     FactTable rows;
     std::string line;
     while (ReadTextLine(in, line)) {
-        if (Trim(line).empty()) {
+        if (TrimView(line).empty()) {
             continue;
         }
-        FactRow row = SplitInPlace(line, "$");
-        if (row.size() < kMinimumFields) {
-            row.resize(kMinimumFields);
-        }
-        row.push_back(kFromFactFile);
-        rows.push_back(std::move(row));
+        rows.push_back(FactRowOfLine(line));
     }
     return rows;
 }
@@ -93,7 +117,12 @@ void MergeFactRows(FactTable& table, FactTable rows) {
         }
         std::erase_if(table, [&](const FactRow& old) { return keys.contains(KeyOf(old)); });
     }
-    // The keys view the new rows; they are done with before the rows move.
+    // The keys view the new rows; they are done with before the rows move. Into an empty table
+    // the whole list moves at once.
+    if (table.empty()) {
+        table = std::move(rows);
+        return;
+    }
     table.insert(table.end(), std::make_move_iterator(rows.begin()),
                  std::make_move_iterator(rows.end()));
 }

@@ -10,16 +10,24 @@ bool CGoalVariable::Define(std::string name, DataType type, bool flag) {
 }
 
 bool CGoalVariable::SetAllowedValues(std::vector<std::string> values) {
-    m_allowedValues = std::move(values);
+    m_allowedValues.Own(std::move(values));
     return true;
+}
+
+void CGoalVariable::ShareAllowedValues(const std::vector<std::string>& values) {
+    m_allowedValues.Refer(values);
 }
 
 bool CGoalVariable::AddValues(const std::vector<std::string>& values, const double& cnf) {
     // A goal's entries carry the whole-number part of the CNF, cut and not rounded.
-    const std::string shown = ShownCnfText(FullCnfText(cnf));
+    const std::string shown = ShownCnfOf(cnf);
     for (const std::string& value : values)
         m_values.push_back(MakeValueEntry(value, shown));
     return true;
+}
+
+void CGoalVariable::AddValue(const std::string& value, double cnf) {
+    m_values.push_back(MakeValueEntry(value, ShownCnfOf(cnf)));
 }
 
 void CGoalVariable::SetName(std::string name) {

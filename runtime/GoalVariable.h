@@ -2,6 +2,7 @@
 // One goal of a rule cluster: its definition and the values a consultation concluded for it.
 // A plain value type, copied freely.
 
+#include "runtime/SharedValue.h"
 #include "runtime/Values.h"
 
 #include <string>
@@ -13,9 +14,13 @@ public:
     bool Define(std::string name, DataType type, bool flag);
     // Replaces the allowed values. Always true.
     bool SetAllowedValues(std::vector<std::string> values);
+    // The same with values that outlive the record, which refers to them.
+    void ShareAllowedValues(const std::vector<std::string>& values);
     // Appends value + " CNF " + the shown text of cnf for each value, in order; no trimming,
     // no check against the allowed values or for duplicates. Always true.
     bool AddValues(const std::vector<std::string>& values, const double& cnf);
+    // AddValues of the one value.
+    void AddValue(const std::string& value, double cnf);
     // Replaces the name only (a goal taken from the facts is never defined).
     void SetName(std::string name);
 
@@ -24,13 +29,13 @@ public:
     std::vector<std::string> GetValues() const { return m_values; }
     DataType GetType() const { return m_nType; }
     bool GetFlag() const { return m_bFlag; }
-    const std::vector<std::string>& GetAllowedValues() const { return m_allowedValues; }
+    const std::vector<std::string>& GetAllowedValues() const { return m_allowedValues.Get(); }
 
 private:
     std::string m_strName;
     // Type and flag of a record that was never defined: read by nothing, fixed at 0 / false.
     DataType m_nType = 0;
     bool m_bFlag = false;
-    std::vector<std::string> m_allowedValues;
+    SharedValue<std::vector<std::string>> m_allowedValues;
     std::vector<std::string> m_values; // value entries, in the order added
 };

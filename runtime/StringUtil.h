@@ -18,6 +18,9 @@ std::vector<std::string> SplitInPlace(std::string& text, const std::string& deli
 std::string Trim(std::string text);
 // The same part of the text as Trim keeps, without copying it.
 inline std::string_view TrimView(std::string_view text);
+// text == other, the first characters compared before the rest: the names in a large facts
+// table mostly differ there, and that spares a call to compare the rest.
+inline bool SameText(std::string_view text, std::string_view other);
 // Trim(text) == other, without copying.
 inline bool TrimmedEquals(std::string_view text, std::string_view other);
 
@@ -48,15 +51,19 @@ inline std::string_view TrimView(std::string_view text) {
     return text.substr(begin, end - begin);
 }
 
+inline bool SameText(std::string_view text, std::string_view other) {
+    return text.size() == other.size() &&
+           (text.empty() || (text.front() == other.front() && text == other));
+}
+
 inline bool TrimmedEquals(std::string_view text, std::string_view other) {
-    // Trimming only shortens: a text shorter than the other never equals it, and one of the
-    // same length only when it has no blank to trim.
+    // Trimming only shortens: a text shorter than the other never equals it, and one without a
+    // blank at either end is its own trimmed text.
     if (text.size() < other.size()) {
         return false;
     }
-    if (text.size() == other.size()) {
-        return text == other &&
-               (text.empty() || (!IsTrimmedBlank(text.front()) && !IsTrimmedBlank(text.back())));
+    if (text.empty() || (!IsTrimmedBlank(text.front()) && !IsTrimmedBlank(text.back()))) {
+        return SameText(text, other);
     }
-    return TrimView(text) == other;
+    return SameText(TrimView(text), other);
 }

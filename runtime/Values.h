@@ -63,6 +63,10 @@ ValueEntryView ReadValueEntryView(std::string_view entry);
 std::string FullCnfText(double cnf);
 // The shown CNF text: the characters before the first "." (the whole text without one).
 std::string ShownCnfText(const std::string& cnfText);
+// The shown text of the full CNF text of cnf: its whole-number part, cut and not rounded.
+std::string ShownCnfOf(double cnf);
+// Appends ShownCnfOf(cnf) to the text.
+void AppendShownCnf(std::string& text, double cnf);
 
 // (a / 100 * b / 100) * 100, in that order, nothing clamped.
 double MultiplyCnf(double a, double b);

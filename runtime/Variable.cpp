@@ -2,42 +2,43 @@
 
 #include "runtime/StringUtil.h"
 
+#include <cstddef>
 #include <utility>
 
 void CVariable::Define(std::string name, DataType type, SourceKind source, bool multiValued,
                        std::string question, double min, double max, std::string cluster,
                        std::string pictureFile, std::string helpFile) {
-    m_strName = std::move(name);
-    m_nType = type;
-    m_nSource = source;
-    m_bMultiValued = multiValued;
-    m_strQuestion = std::move(question);
-    m_dMin = min;
-    m_dMax = max;
-    m_strCluster = std::move(cluster);
-    m_strPictureFile = std::move(pictureFile);
-    m_strHelpFile = std::move(helpFile);
+    m_definition.Own({std::move(name), type, source, multiValued, std::move(question), min, max,
+                      std::move(cluster), std::move(pictureFile), std::move(helpFile)});
+}
+
+void CVariable::Define(const VariableDefinition& definition) {
+    m_definition.Refer(definition);
 }
 
 bool CVariable::SetAllowedValues(std::vector<std::string> values) {
-    m_allowedValues = std::move(values);
+    m_allowedValues.Own(std::move(values));
     return true;
 }
 
+void CVariable::ShareAllowedValues(const std::vector<std::string>& values) {
+    m_allowedValues.Refer(values);
+}
+
 void CVariable::SetValues(std::vector<std::string> values) {
-    m_values = std::move(values);
+    m_values.Assign(std::move(values));
 }
 
 CVariable& CVariable::CopyValuesFrom(const CGoalVariable& goal) {
-    m_values = goal.GetValues();
+    m_values.Assign(goal.GetValues());
     return *this;
 }
 
 double CVariable::GetValueCnf(const std::string& label) const {
-    for (const std::string& entry : m_values) {
-        const ValueEntryView parts = ReadValueEntryView(entry);
-        if (TrimmedEquals(parts.value, label))
-            return parts.Cnf();
+    for (std::size_t i = 0; i < m_values.size(); ++i) {
+        const ValueEntries::Parts parts = m_values[i];
+        if (parts.trimmed == label)
+            return parts.cnf;
     }
     return 100.0;
 }

@@ -3,11 +3,29 @@
 // its current values (value entries) and the typed comparisons that rules make on them.
 
 #include "runtime/GoalVariable.h"
+#include "runtime/SharedValue.h"
+#include "runtime/ValueEntries.h"
 #include "runtime/Values.h"
 #include "runtime/VariableSettings.h"
 
+#include <span>
 #include <string>
 #include <vector>
+
+// The ten definition fields of an attribute.
+struct VariableDefinition {
+    std::string name;
+    DataType type = 0;
+    SourceKind source = 0;
+    bool multiValued = false;
+    std::string question;
+    // Bounds of a numeric answer; the question dialog checks them only when both are non-zero.
+    double min = 0.0;
+    double max = 0.0;
+    std::string cluster;
+    std::string pictureFile;
+    std::string helpFile;
+};
 
 class CVariable {
 public:
@@ -15,8 +33,13 @@ public:
     void Define(std::string name, DataType type, SourceKind source, bool multiValued,
                 std::string question, double min, double max, std::string cluster,
                 std::string pictureFile, std::string helpFile);
+    // The same with a definition that outlives the record, which refers to it instead of
+    // copying its texts.
+    void Define(const VariableDefinition& definition);
     // Replaces the value labels. Always true.
     bool SetAllowedValues(std::vector<std::string> values);
+    // The same with labels that outlive the record, which refers to them.
+    void ShareAllowedValues(const std::vector<std::string>& values);
     // Replaces the current values (an acquisition makes a source's list the values).
     void SetValues(std::vector<std::string> values);
     // Replaces the current values by the goal's values; nothing else changes.
@@ -28,6 +51,8 @@ public:
     // without facts, the attribute's source does (the user through the question interface, or
     // an external source) and each entry it gives is recorded as a fact with the source's text.
     void Acquire();
+    // What Acquire of each record in turn does in the facts-only pass, in one pass over g_facts.
+    static void AcquireAllFromFacts(std::span<CVariable> variables);
     // Appends the value entry of the first fact of the attribute; false when there is none.
     bool TakeFromFacts();
     // Asks the attribute's question through the installed question interface; the facts it
@@ -77,40 +102,40 @@ public:
     bool operator!=(double value) const;
     bool operator!=(const char* text) const;
 
-    const std::string& GetName() const { return m_strName; }
-    DataType GetType() const { return m_nType; }
-    SourceKind GetSource() const { return m_nSource; }
-    bool IsMultiValued() const { return m_bMultiValued; }
-    const std::string& GetQuestion() const { return m_strQuestion; }
-    const std::vector<std::string>& GetAllowedValues() const { return m_allowedValues; }
-    const std::vector<std::string>& GetValues() const { return m_values; }
-    const DatabaseSettings& GetDatabaseSettings() const { return m_database; }
-    const SocketSettings& GetSocketSettings() const { return m_socket; }
-    const ComSettings& GetComSettings() const { return m_com; }
-    const FtpSettings& GetFtpSettings() const { return m_ftp; }
-    double GetMin() const { return m_dMin; }
-    double GetMax() const { return m_dMax; }
-    const std::string& GetCluster() const { return m_strCluster; }
-    const std::string& GetPictureFile() const { return m_strPictureFile; }
-    const std::string& GetHelpFile() const { return m_strHelpFile; }
+    const VariableDefinition& GetDefinition() const { return m_definition.Get(); }
+    const std::string& GetName() const { return GetDefinition().name; }
+    DataType GetType() const { return GetDefinition().type; }
+    SourceKind GetSource() const { return GetDefinition().source; }
+    bool IsMultiValued() const { return GetDefinition().multiValued; }
+    const std::string& GetQuestion() const { return GetDefinition().question; }
+    const std::vector<std::string>& GetAllowedValues() const { return m_allowedValues.Get(); }
+    // A copy of the value entries, in the order acquired.
+    std::vector<std::string> GetValues() const { return m_values.Texts(); }
+    // The values with their parts read.
+    const ValueEntries& GetEntries() const { return m_values; }
+    const DatabaseSettings& GetDatabaseSettings() const { return m_settings.Get().database; }
+    const SocketSettings& GetSocketSettings() const { return m_settings.Get().socket; }
+    const ComSettings& GetComSettings() const { return m_settings.Get().com; }
+    const FtpSettings& GetFtpSettings() const { return m_settings.Get().ftp; }
+    double GetMin() const { return GetDefinition().min; }
+    double GetMax() const { return GetDefinition().max; }
+    const std::string& GetCluster() const { return GetDefinition().cluster; }
+    const std::string& GetPictureFile() const { return GetDefinition().pictureFile; }
+    const std::string& GetHelpFile() const { return GetDefinition().helpFile; }
 
 private:
-    // Numbers before Define: zero / false.
-    std::string m_strName;
-    DataType m_nType = 0;
-    SourceKind m_nSource = 0;
-    bool m_bMultiValued = false;
-    std::string m_strQuestion;
-    std::vector<std::string> m_allowedValues;
-    std::vector<std::string> m_values; // value entries, in the order acquired
-    DatabaseSettings m_database;
-    SocketSettings m_socket;
-    ComSettings m_com;
-    FtpSettings m_ftp;
-    // Bounds of a numeric answer; the question dialog checks them only when both are non-zero.
-    double m_dMin = 0.0;
-    double m_dMax = 0.0;
-    std::string m_strCluster;
-    std::string m_strPictureFile;
-    std::string m_strHelpFile;
+    struct SourceSettings {
+        DatabaseSettings database;
+        SocketSettings socket;
+        ComSettings com;
+        FtpSettings ftp;
+    };
+
+    // Before Define: empty texts, numbers zero / false.
+    SharedValue<VariableDefinition> m_definition;
+    SharedValue<std::vector<std::string>> m_allowedValues;
+    ValueEntries m_values; // in the order acquired
+    // Nothing in this program fills the settings, so a record holds none of its own until it
+    // does: every record reads the one empty set.
+    SharedValue<SourceSettings> m_settings;
 };

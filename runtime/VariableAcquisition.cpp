@@ -9,6 +9,8 @@
 #include "runtime/RuntimeState.h"
 #include "runtime/StringUtil.h"
 
+#include <cstddef>
+#include <string_view>
 #include <utility>
 
 namespace {
@@ -25,20 +27,34 @@ ValueEntry FactEntry(const FactRow& row) {
 } // namespace
 
 bool CVariable::TakeFromFacts() {
+    const std::string& name = GetName();
     for (const FactRow& row : g_facts) {
-        if (IsFactOf(row, m_strName)) {
-            m_values.push_back(FactEntry(row));
+        if (IsFactOf(row, name)) {
+            m_values.Append(FactEntry(row));
             return true;
         }
     }
     return false;
 }
 
+void CVariable::AcquireAllFromFacts(std::span<CVariable> variables) {
+    for (const FactRow& row : g_facts) {
+        const std::string_view name = TrimView(FactField(row, 0));
+        for (CVariable& variable : variables) {
+            if (SameText(name, variable.GetName())) {
+                variable.m_values.Append(FactEntry(row));
+            }
+        }
+    }
+}
+
 void CVariable::Acquire() {
+    const VariableDefinition& definition = GetDefinition();
+    const std::string& name = definition.name;
     if (!g_bAcquirePass) {
         for (const FactRow& row : g_facts) {
-            if (IsFactOf(row, m_strName)) {
-                m_values.push_back(FactEntry(row));
+            if (IsFactOf(row, name)) {
+                m_values.Append(FactEntry(row));
             }
         }
         return;
@@ -50,61 +66,70 @@ void CVariable::Acquire() {
         // The first fact is in; the further ones follow in table order.
         bool first = true;
         for (const FactRow& row : g_facts) {
-            if (!IsFactOf(row, m_strName)) {
+            if (!IsFactOf(row, name)) {
                 continue;
             }
             if (!first) {
-                m_values.push_back(FactEntry(row));
+                m_values.Append(FactEntry(row));
             }
             first = false;
         }
         return;
     }
-    switch (m_nSource) {
+    switch (definition.source) {
     case kSourceUser:
-        m_values = AskUser();
+        m_values.Assign(AskUser());
         break;
-    case kSourceDatabase:
-        m_values = GetValuesFromDatabase(m_database.m_strText2, m_database.m_strText1);
+    case kSourceDatabase: {
+        const DatabaseSettings& database = GetDatabaseSettings();
+        m_values.Assign(GetValuesFromDatabase(database.m_strText2, database.m_strText1));
         break;
-    case kSourceSocket:
-        m_values = GetValuesFromSocket(m_socket.m_strText1, m_socket.m_nNumber1,
-                                       m_socket.m_nNumber2, m_socket.m_strText2, 0);
+    }
+    case kSourceSocket: {
+        const SocketSettings& socket = GetSocketSettings();
+        m_values.Assign(GetValuesFromSocket(socket.m_strText1, socket.m_nNumber1, socket.m_nNumber2,
+                                            socket.m_strText2, 0));
         break;
-    case kSourceFtp:
-        m_values = GetValuesFromFtp(m_ftp.m_strText1, m_ftp.m_strText2, m_ftp.m_strText3,
-                                    m_ftp.m_strText4, m_ftp.m_strText5);
+    }
+    case kSourceFtp: {
+        const FtpSettings& ftp = GetFtpSettings();
+        m_values.Assign(GetValuesFromFtp(ftp.m_strText1, ftp.m_strText2, ftp.m_strText3,
+                                         ftp.m_strText4, ftp.m_strText5));
         break;
-    case kSourceCom:
-        m_values = GetValuesFromCom(m_com.m_strText, m_com.m_nNumber1, m_com.m_nNumber2,
-                                    m_com.m_nNumber3, m_com.m_nNumber4, 0);
+    }
+    case kSourceCom: {
+        const ComSettings& com = GetComSettings();
+        m_values.Assign(GetValuesFromCom(com.m_strText, com.m_nNumber1, com.m_nNumber2,
+                                         com.m_nNumber3, com.m_nNumber4, 0));
         break;
+    }
     default:
         return; // no source: no values, nothing recorded
     }
     // Every entry with a CNF becomes a fact; its value keeps the blank before "CNF".
-    const std::string source = SourceText(m_nSource);
-    for (const std::string& entry : m_values) {
-        const ValueEntryParts parts = ReadValueEntry(entry);
+    const std::string source = SourceText(definition.source);
+    for (std::size_t i = 0; i < m_values.size(); ++i) {
+        const ValueEntryParts parts = ReadValueEntry(m_values.Text(i));
         if (parts.hasCnf) {
-            AddFact(m_strName, parts.value, parts.Cnf(), m_strCluster, source);
+            AddFact(name, parts.value, parts.Cnf(), definition.cluster, source);
         }
     }
 }
 
 std::vector<std::string> CVariable::AskUser() {
+    const VariableDefinition& definition = GetDefinition();
     QuestionRequest request;
-    request.name = m_strName;
-    request.question = m_strQuestion;
-    request.type = m_nType;
-    request.multiValued = m_bMultiValued;
-    if (m_nType == kTypeString || m_nType == kTypeBoolean) {
-        request.offeredValues = m_allowedValues;
+    request.name = definition.name;
+    request.question = definition.question;
+    request.type = definition.type;
+    request.multiValued = definition.multiValued;
+    if (definition.type == kTypeString || definition.type == kTypeBoolean) {
+        request.offeredValues = GetAllowedValues();
     }
-    request.min = m_dMin;
-    request.max = m_dMax;
-    request.pictureFile = m_strPictureFile;
-    request.helpFile = m_strHelpFile;
+    request.min = definition.min;
+    request.max = definition.max;
+    request.pictureFile = definition.pictureFile;
+    request.helpFile = definition.helpFile;
     request.facts = g_facts;
     request.explanation = g_explanation;
     request.catalog = GetConditionCatalog();
@@ -120,7 +145,7 @@ std::vector<std::string> CVariable::AskUser() {
     g_facts = std::move(reply.facts);
 
     if (reply.result == IDOK) {
-        if (m_nType == kTypeString) {
+        if (definition.type == kTypeString) {
             return Split(reply.answer, ",");
         }
         return {reply.answer};

@@ -17,8 +17,6 @@
 
 namespace {
 
-using Entries = std::vector<std::string>;
-
 // The premise of the rule being tested only ever falls.
 void LowerPremise(double cnf) {
     if (cnf < g_dPremiseCnf)
@@ -40,36 +38,37 @@ std::string TextArgument(const char* text) {
 }
 
 // Value parts are read untrimmed: the number readers skip the blank before "CNF" and stop at
-// the one after the number, and the date reader accepts it.
-std::int32_t AsInt(std::string_view text) {
-    return ReadInt(text);
+// the one after the number, and the date reader accepts it. int and long read alike (32 bits),
+// once, when the entry was stored.
+std::int32_t AsInt(const ValueEntries::Parts& entry) {
+    return entry.number;
 }
-std::int32_t AsLong(std::string_view text) {
-    return ReadLong(text);
+std::int32_t AsLong(const ValueEntries::Parts& entry) {
+    return entry.number;
 }
-double AsDouble(std::string_view text) {
-    return ReadDouble(text);
+double AsDouble(const ValueEntries::Parts& entry) {
+    return ReadDouble(entry.value);
 }
-double AsDate(std::string_view text) {
-    return DateToDouble(std::string(text));
+double AsDate(const ValueEntries::Parts& entry) {
+    return DateToDouble(std::string(entry.value));
 }
 
 // Only the first entry counts: its value part, read by `read`, against the argument.
 template <class Read, class Argument, class Relation>
-bool TestFirstEntry(const Entries& values, Read read, Argument argument, Relation relation) {
+bool TestFirstEntry(const ValueEntries& values, Read read, Argument argument, Relation relation) {
     if (values.empty())
         return false;
-    const ValueEntryView first = ReadValueEntryView(values.front());
-    if (!relation(read(first.value), argument))
+    const ValueEntries::Parts first = values[0];
+    if (!relation(read(first), argument))
         return false;
-    LowerPremise(first.Cnf());
+    LowerPremise(first.cnf);
     return true;
 }
 
 template <class Relation>
 bool TestDouble(const CVariable& variable, double value, Relation relation, const char* op) {
     RequireType(variable, kTypeDouble, op);
-    return TestFirstEntry(variable.GetValues(), AsDouble, value, relation);
+    return TestFirstEntry(variable.GetEntries(), AsDouble, value, relation);
 }
 
 // The argument is read before the values are looked at, so a bad date throws even without
@@ -77,7 +76,7 @@ bool TestDouble(const CVariable& variable, double value, Relation relation, cons
 template <class Relation>
 bool TestDateOf(const CVariable& variable, const char* date, Relation relation) {
     const double argument = DateToDouble(TextArgument(date));
-    return TestFirstEntry(variable.GetValues(), AsDate, argument, relation);
+    return TestFirstEntry(variable.GetEntries(), AsDate, argument, relation);
 }
 
 template <class Relation>
@@ -104,15 +103,14 @@ std::vector<std::string_view> TrimmedParts(std::string_view text) {
 
 // True once the matches counted over every pair of entry and part reach the number of parts;
 // every match lowers the premise, also when the result is false.
-template <class Parts> bool MatchesEveryPart(const Entries& values, const Parts& parts) {
+template <class Parts> bool MatchesEveryPart(const ValueEntries& values, const Parts& parts) {
     std::size_t matches = 0;
-    for (const std::string& entry : values) {
-        const ValueEntryView read = ReadValueEntryView(entry);
-        const std::string_view value = TrimView(read.value);
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        const ValueEntries::Parts entry = values[i];
         for (const std::string_view part : parts) {
-            if (value != part)
+            if (entry.trimmed != part)
                 continue;
-            LowerPremise(read.Cnf());
+            LowerPremise(entry.cnf);
             if (++matches == parts.size())
                 return true;
         }
@@ -187,9 +185,9 @@ bool CVariable::operator==(double value) const {
 // Texts: true once the matches counted over every pair of entry and argument part reach the
 // number of parts. Every match lowers the premise, also when the call ends false.
 bool CVariable::operator==(const char* text) const {
-    if (!IsTextComparable(m_nType))
+    if (!IsTextComparable(GetType()))
         ThrowMismatch("==");
-    if (m_nType == kTypeDate)
+    if (GetType() == kTypeDate)
         return TestDateOf(*this, text, std::equal_to<>());
     const std::string_view argument = text != nullptr ? text : "";
     if (argument.find(',') == std::string_view::npos) {
@@ -211,15 +209,15 @@ bool CVariable::operator!=(double value) const {
 
 // Texts: true at the first entry whose trimmed value differs from the whole argument, trimmed.
 bool CVariable::operator!=(const char* text) const {
-    if (!IsTextComparable(m_nType))
+    if (!IsTextComparable(GetType()))
         ThrowMismatch("!=");
-    if (m_nType == kTypeDate)
+    if (GetType() == kTypeDate)
         return TestDateOf(*this, text, std::not_equal_to<>());
     const std::string_view argument = TrimView(text != nullptr ? text : "");
-    for (const std::string& entry : m_values) {
-        const ValueEntryView read = ReadValueEntryView(entry);
-        if (TrimView(read.value) != argument) {
-            LowerPremise(read.Cnf());
+    for (std::size_t i = 0; i < m_values.size(); ++i) {
+        const ValueEntries::Parts entry = m_values[i];
+        if (entry.trimmed != argument) {
+            LowerPremise(entry.cnf);
             return true;
         }
     }

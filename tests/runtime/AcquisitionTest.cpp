@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,42 @@ TEST_F(AcquisitionTest, FactsOnlyPassTakesEveryFactOfTheNameAndAsksNothing) {
     EXPECT_TRUE(asker_.Requests().empty());
     EXPECT_EQ(g_facts, before);
     EXPECT_FALSE(g_bStopRun);
+}
+
+TEST_F(AcquisitionTest, AllRecordsAtOnceTakeWhatEachTakesInTurn) {
+    ScopedQuestionAsker installed(&asker_);
+    g_bAcquirePass = false;
+    g_facts = {{" King2Rook\t", " 2", "100.000000 ", "EndGame", kUser},
+               {"KRKInLine", "TRUE"},
+               {},
+               {"King2Knight", "1", "90", "EndGame"},
+               {"King2Rook", "3", "80"},
+               {"king2rook", "4", "70"},
+               {"KRKInLine ", " FALSE ", "CNF 5"}};
+    const FactTable before = g_facts;
+    const std::vector<std::string> names = {"King2Rook",  "KRKInLine",   " King2Rook",
+                                            "Rook2WKing", "King2Knight", "King2Rook"};
+    std::vector<CVariable> inTurn;
+    std::vector<CVariable> atOnce;
+    for (const std::string& name : names) {
+        inTurn.push_back(Attribute(name, kTypeInteger));
+        atOnce.push_back(Attribute(name, kTypeInteger));
+    }
+    inTurn.front().SetValues({"9 CNF 10"});
+    atOnce.front().SetValues({"9 CNF 10"});
+    for (CVariable& variable : inTurn) {
+        variable.Acquire();
+    }
+    CVariable::AcquireAllFromFacts(atOnce);
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        EXPECT_EQ(atOnce[i].GetValues(), inTurn[i].GetValues()) << names[i];
+        for (std::size_t e = 0; e < atOnce[i].GetEntries().size(); ++e) {
+            EXPECT_EQ(atOnce[i].GetEntries()[e].cnf, inTurn[i].GetEntries()[e].cnf) << names[i];
+        }
+    }
+    EXPECT_EQ(atOnce[1].GetValues(), (Values{"TRUE CNF ", " FALSE  CNF CNF 5"}));
+    EXPECT_TRUE(asker_.Requests().empty());
+    EXPECT_EQ(g_facts, before);
 }
 
 TEST_F(AcquisitionTest, AskingPassTakesFactsFirstAndKeepsValuesItHas) {

@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace {
 
 class FactTableTest : public ::testing::Test {
@@ -101,6 +105,11 @@ TEST_F(FactTableTest, GetFactSourceComparesUntrimmed) {
         EXPECT_EQ(text, source) << name;
     }
     EXPECT_TRUE(IsFact("King2Knight"));
+
+    // The view gives what the lookup writes.
+    for (const auto& [name, source] : cases) {
+        EXPECT_EQ(FactSourceOf(name), source) << name;
+    }
 }
 
 TEST_F(FactTableTest, DropSourceColumnRemovesFieldFourOnce) {

@@ -61,6 +61,8 @@ TEST_F(FactsFileTest, ReadFactRowsOfAwkwardLines) {
         {"KRKInLine$TRUE$100$EndGame$ from the User\n",
          {{"KRKInLine", "TRUE", "100", "EndGame", " from the User", kSrc}}},
         {"a$b$c$d$e$f\n", {{"a", "b", "c", "d", "e", "f", kSrc}}},
+        {"$$$$$\n", {{"", "", "", "", "", "", kSrc}}},
+        {"a$$b\n", {{"a", "", "b", "", kSrc}}},
         {" a $ b $c$d \r\r\n", {{" a ", " b ", "c", "d \r", kSrc}}},
         // A last line that is only Ctrl-Z ends the file; anywhere else it is a field.
         {"a$b$c$d\r\n\x1A", {{"a", "b", "c", "d", kSrc}}},

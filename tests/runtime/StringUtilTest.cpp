@@ -78,6 +78,19 @@ INSTANTIATE_TEST_SUITE_P(Cases, TrimTest,
                                            TrimCase{"a  b", "a  b"}),
                          NumberedBy([](const TrimCase& c) { return c.text; }));
 
+// The comparisons without copies agree with comparing copies, for every pair of texts.
+TEST(TrimmedEqualsTest, AgreesWithComparingTheTrimmedCopy) {
+    const std::vector<std::string> texts = {
+        "",      " ",    "x",    " x",   "x ",    "y",      "xy",  "yx",  "x y",
+        "\tx\n", "Game", "Gamf", "fame", " Game", "Game\r", "\fx", "x\f", std::string("x\0", 2)};
+    for (const std::string& text : texts) {
+        for (const std::string& other : texts) {
+            EXPECT_EQ(TrimmedEquals(text, other), Trim(text) == other) << text << "|" << other;
+            EXPECT_EQ(SameText(text, other), text == other) << text << "|" << other;
+        }
+    }
+}
+
 struct LeftCase {
     std::string text;
     std::size_t n;

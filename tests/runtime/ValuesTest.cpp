@@ -104,6 +104,19 @@ INSTANTIATE_TEST_SUITE_P(
                       CnfTextCase{1e300, "", FullCnfText(1e300).substr(0, 301)}),
     NumberedBy([](const CnfTextCase& c) { return c.shown; }));
 
+// The shown text made straight from the number is the one cut from its full text.
+TEST(ShownCnfTextTest, ShownTextOfANumberIsTheCutFullText) {
+    const double values[] = {100.0,      0.0,   -0.0,   -5.0,      62.5,         -62.5,
+                             99.9999999, -0.4,  1e6,    1e14,      -1e14,        999999999999999.0,
+                             1e15,       -1e15, 1e16,   1e300,     -1e300,       9007199254740993.0,
+                             0.0000001,  150.0, -100.0, 1.0 / 3.0, 2147483648.0, -2147483649.0};
+    for (const double value : values) {
+        EXPECT_EQ(ShownCnfOf(value), ShownCnfText(FullCnfText(value))) << FullCnfText(value);
+    }
+    EXPECT_EQ(ShownCnfOf(-0.0), "-0");
+    EXPECT_EQ(ShownCnfOf(-5.0), "-5");
+}
+
 TEST(ShownCnfTextTest, CutsAtTheFirstPointWhereverItStands) {
     EXPECT_EQ(ShownCnfText("100"), "100");
     EXPECT_EQ(ShownCnfText(""), "");

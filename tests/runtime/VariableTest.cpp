@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -106,6 +107,34 @@ TEST(VariableTest, CopyValuesFromReplacesTheValuesOnly) {
     EXPECT_EQ(variable.GetValues(), Values{"Safe CNF 100"});
     EXPECT_EQ(variable.GetName(), "Game");
     EXPECT_EQ(variable.GetAllowedValues(), (Values{"Lost", "Safe"}));
+}
+
+// A copy keeps the definition and labels the record had, whether the record owned them or
+// referred to shared ones, when the record is defined anew or dropped.
+TEST(VariableTest, CopiesKeepTheirDefinitionWhenTheOriginalChanges) {
+    const VariableDefinition shared{"RookOnKing", kTypeBoolean, kSourceUser, false, "Bears?",
+                                    0.0,          0.0,          "EndGame",   "",    ""};
+    const Values sharedLabels = {"FALSE", "TRUE"};
+    auto original = std::make_unique<CVariable>();
+    original->Define("King2Rook", kTypeInteger, kSourceUser, false, "How far?", 1.0, 8.0, "EndGame",
+                     "", "");
+    original->SetAllowedValues({"<= 1", "> 1"});
+    const CVariable owning = *original;
+    original->Define(shared);
+    original->ShareAllowedValues(sharedLabels);
+    const CVariable referring = *original;
+    original->Define("Other", kTypeString, kSourceDatabase, true, "?", 0.0, 0.0, "", "", "");
+    original->SetAllowedValues({});
+    original.reset();
+
+    EXPECT_EQ(owning.GetName(), "King2Rook");
+    EXPECT_EQ(owning.GetQuestion(), "How far?");
+    EXPECT_EQ(owning.GetMax(), 8.0);
+    EXPECT_EQ(owning.GetAllowedValues(), (Values{"<= 1", "> 1"}));
+    EXPECT_EQ(referring.GetName(), "RookOnKing");
+    EXPECT_EQ(referring.GetType(), kTypeBoolean);
+    EXPECT_EQ(referring.GetQuestion(), "Bears?");
+    EXPECT_EQ(&referring.GetAllowedValues(), &sharedLabels);
 }
 
 TEST(VariableTest, ClearFunctionsEmptyEverySetting) {

@@ -1,0 +1,17 @@
+#include "BareSafeWrite.h"
+
+#include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
+
+bool BareSafeWrite(const std::string& path, const std::string& text) {
+    const std::string temporary = path + ".tmp";
+    const int fd = ::open(temporary.c_str(), O_CREAT | O_TRUNC | O_WRONLY | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        return false;
+    }
+    const bool written =
+        ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size()) &&
+        ::fsync(fd) == 0;
+    return ::close(fd) == 0 && written && std::rename(temporary.c_str(), path.c_str()) == 0;
+}
