@@ -10,6 +10,8 @@
 #include "resources/ExternalVariableTemplate.h"
 #include "runtime/Errors.h"
 #include "runtime/FactTable.h"
+#include "support/DialogSeamGuards.h"
+#include "support/PlatformSeamGuards.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -73,17 +75,9 @@ protected:
         ResetRuntimeState();
         CExternalVariable::ResetStorage();
         QApplication::setApplicationName(QStringLiteral("Kelvaroth"));
-        SetMessageBoxHandlerForTest([this](const MessageBoxRequest& request) {
-            messages.push_back(request.text.toStdString());
-            return IDOK;
-        });
-        SetExternalVariableAsker(&windowAsker);
         g_facts = kStoredFacts;
     }
     void TearDown() override {
-        SetExternalVariableAsker(nullptr);
-        SetFactEditorRunner({});
-        SetMessageBoxHandlerForTest({});
         CExternalVariable::ResetStorage();
         ResetRuntimeState();
     }
@@ -103,6 +97,12 @@ protected:
     ExternalVariableDialogAsker windowAsker;
     WindowScript window;
     std::vector<std::string> messages;
+    ScopedMessageBox messageBox{[this](const MessageBoxRequest& request) {
+        messages.push_back(request.text.toStdString());
+        return IDOK;
+    }};
+    ScopedExternalAsker externalAsker{&windowAsker};
+    ScopedFactEditor factEditor{nullptr}; // the real editor until a test replaces it
 };
 
 TEST_F(ExternalVariableAcquisition, OkHandsTheValueToTheFacts) {
@@ -143,7 +143,7 @@ TEST_F(ExternalVariableAcquisition, AbortStopsThePass) {
 }
 
 TEST_F(ExternalVariableAcquisition, EditingFactsTakesTheAbortPathWithTheEditedFacts) {
-    SetFactEditorRunner([](const FactEditorRun& run) {
+    factEditor.Replace([](const FactEditorRun& run) {
         EXPECT_TRUE(run.inMemory);
         EXPECT_EQ(run.facts, kStoredFacts);
         g_bFactsEdited = true; // every fact deleted, then OK
@@ -157,7 +157,7 @@ TEST_F(ExternalVariableAcquisition, EditingFactsTakesTheAbortPathWithTheEditedFa
 }
 
 TEST_F(ExternalVariableAcquisition, ExitThrowsTheEmptyTextOnceTheWindowHasClosed) {
-    SetFactEditorRunner([](const FactEditorRun&) { return FactTable{}; }); // edited, not marked
+    factEditor.Replace([](const FactEditorRun&) { return FactTable{}; }); // edited, not marked
     window.Then([](CExternalVariable& w) {
         Click(w, kViewFacts);
         Type(w, "8080");
@@ -182,8 +182,7 @@ class ExternalVariableRun : public RunFixture {
 protected:
     void SetUp() override {
         RunFixture::SetUp();
-        SetExternalVariableAsker(&windowAsker);
-        SetHookObserver([this](const char* hook) {
+        hookObserver.Replace([this](const char* hook) {
             hooks.emplace_back(hook);
             if (hooks.back() == "OnConsultationStart") {
                 value = AskExternalVariable("Port", kTypeInteger);
@@ -193,12 +192,12 @@ protected:
     }
     void TearDown() override {
         dlg.EndDialog(IDCANCEL);
-        SetExternalVariableAsker(nullptr);
         CExternalVariable::ResetStorage();
         RunFixture::TearDown();
     }
 
     ExternalVariableDialogAsker windowAsker;
+    ScopedExternalAsker externalAsker{&windowAsker};
     WindowScript window;
     RunnableDlg dlg;
     std::string value;

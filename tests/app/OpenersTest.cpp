@@ -10,6 +10,7 @@
 #include "resources/FactFileTemplate.h"
 #include "resources/MainWindowTemplate.h"
 #include "runtime/ConditionCatalog.h"
+#include "support/DialogSeamGuards.h"
 #include "support/GridInput.h"
 #include "support/ModalDriver.h"
 
@@ -34,8 +35,6 @@ protected:
     }
     void TearDown() override {
         dlg.EndDialog(IDCANCEL);
-        SetFactEditorRunner({});
-        SetExplanationViewerRunner({});
         CFactFile::ResetStorage();
         CExplanation::ResetStorage();
         RunFixture::TearDown();
@@ -67,6 +66,9 @@ protected:
     }
 
     RunnableDlg dlg;
+    // The real windows unless a test replaces them.
+    ScopedFactEditor factEditor{nullptr};
+    ScopedExplanationViewer explanationViewer{nullptr};
 };
 
 TEST_F(Openers, MainWindowViewFactsEditsTheWorkingFoldersFactsFile) {
@@ -106,7 +108,7 @@ TEST_F(Openers, MainWindowViewFactsWithUseFactFileOpensTheTypedPath) {
 
 TEST_F(Openers, MainWindowViewFactsRefusesOnlyAnEmptyTypedPath) {
     std::vector<FactEditorRun> runs; // a fake: a wrong refusal would otherwise block the test
-    SetFactEditorRunner([&](const FactEditorRun& run) {
+    factEditor.Replace([&](const FactEditorRun& run) {
         runs.push_back(run);
         return run.facts;
     });

@@ -8,6 +8,7 @@
 #include "platform/MessageBox.h"
 #include "resources/ConditionEntryTemplate.h"
 #include "runtime/RuntimeState.h"
+#include "support/PlatformSeamGuards.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -30,13 +31,8 @@ protected:
         CConditionEntry::ResetStorage();
         SetApplicationFont();
         QCoreApplication::setApplicationName(QStringLiteral("Kelvaroth"));
-        SetMessageBoxHandlerForTest([this](const MessageBoxRequest& request) {
-            boxes.push_back(request);
-            return IDOK;
-        });
     }
     void TearDown() override {
-        SetMessageBoxHandlerForTest({});
         CConditionEntry::ResetStorage();
         ResetRuntimeState();
     }
@@ -126,4 +122,8 @@ protected:
     }
 
     std::vector<MessageBoxRequest> boxes;
+    ScopedMessageBox messageBox{[this](const MessageBoxRequest& request) {
+        boxes.push_back(request);
+        return IDOK;
+    }};
 };

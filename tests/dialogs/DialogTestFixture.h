@@ -8,6 +8,8 @@
 #include "platform/Dialog.h"
 #include "platform/MessageBox.h"
 #include "runtime/RuntimeState.h"
+#include "support/DialogSeamGuards.h"
+#include "support/PlatformSeamGuards.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -27,18 +29,8 @@ protected:
         CExternalVariable::ResetStorage();
         SetApplicationFont();
         QApplication::setApplicationName(QStringLiteral("Kelvaroth"));
-        SetMessageBoxHandlerForTest([this](const MessageBoxRequest& request) {
-            boxes.push_back(request);
-            if (onBox) {
-                onBox(request);
-            }
-            return IDOK;
-        });
     }
     void TearDown() override {
-        SetMessageBoxHandlerForTest({});
-        SetFactEditorRunner({});
-        SetExplanationViewerRunner({});
         CExternalVariable::ResetStorage();
         ResetRuntimeState();
     }
@@ -77,6 +69,16 @@ protected:
 
     std::vector<MessageBoxRequest> boxes;
     std::function<void(const MessageBoxRequest&)> onBox;
+    ScopedMessageBox messageBox{[this](const MessageBoxRequest& request) {
+        boxes.push_back(request);
+        if (onBox) {
+            onBox(request);
+        }
+        return IDOK;
+    }};
+    // The real windows unless a test replaces them.
+    ScopedFactEditor factEditor{nullptr};
+    ScopedExplanationViewer explanationViewer{nullptr};
 };
 
 // The three ways out that every window maps to its cancel command.
