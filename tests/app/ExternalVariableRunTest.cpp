@@ -10,12 +10,11 @@
 #include "resources/ExternalVariableTemplate.h"
 #include "runtime/Errors.h"
 #include "runtime/FactTable.h"
+#include "support/DialogInput.h"
 #include "support/DialogSeamGuards.h"
 #include "support/PlatformSeamGuards.h"
 
-#include <QKeyEvent>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QTimer>
 
 #include <functional>
@@ -53,15 +52,6 @@ public:
 
 void Type(CExternalVariable& window, const char* text) {
     window.ControlAs<QLineEdit>(kValueEdit)->setText(QString::fromUtf8(text));
-}
-
-void Click(CExternalVariable& window, int id) {
-    window.ControlAs<QPushButton>(id)->click();
-}
-
-void PressKeyEscape(CExternalVariable& window) {
-    QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-    QApplication::sendEvent(window.Control(kValueEdit), &press);
 }
 
 const FactTable kStoredFacts{{"King2Rook", "1 ", "100.000000", "EndGame", " from the User"}};
@@ -204,7 +194,7 @@ protected:
 };
 
 TEST_F(ExternalVariableRun, ExitAbandonsTheRunSilentlyWithStatusZero) {
-    window.Then([](CExternalVariable& w) { PressKeyEscape(w); });
+    window.Then([](CExternalVariable& w) { PressKey(w.Control(kValueEdit), Qt::Key_Escape); });
     std::optional<int> status;
     try {
         dlg.Run();

@@ -74,10 +74,7 @@ protected:
 
     TempFolder folder;
     std::vector<MessageBoxRequest> boxes;
-    ScopedMessageBox messageBox{[this](const MessageBoxRequest& request) {
-        boxes.push_back(request);
-        return IDOK;
-    }};
+    ScopedMessageBox messageBox{RecordingBoxes(boxes)};
     // The real picker unless a test replaces it.
     ScopedConditionPicker conditionPicker{nullptr};
 };
