@@ -168,28 +168,25 @@ TEST_F(ExternalVariableAcquisition, ExitThrowsTheEmptyTextOnceTheWindowHasClosed
 }
 
 // The same variable acquired at the start of a consultation that the main window's Run runs.
-class ExternalVariableRun : public RunFixture {
+class ExternalVariableRun : public MainWindowRun {
 protected:
     void SetUp() override {
-        RunFixture::SetUp();
+        MainWindowRun::SetUp();
         hookObserver.Replace([this](const char* hook) {
             hooks.emplace_back(hook);
             if (hooks.back() == "OnConsultationStart") {
                 value = AskExternalVariable("Port", kTypeInteger);
             }
         });
-        dlg.show();
     }
     void TearDown() override {
-        dlg.EndDialog(IDCANCEL);
         CExternalVariable::ResetStorage();
-        RunFixture::TearDown();
+        MainWindowRun::TearDown();
     }
 
     ExternalVariableDialogAsker windowAsker;
     ScopedExternalAsker externalAsker{&windowAsker};
     WindowScript window;
-    RunnableDlg dlg;
     std::string value;
 };
 

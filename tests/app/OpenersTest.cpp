@@ -14,7 +14,6 @@
 #include "support/GridInput.h"
 #include "support/ModalDriver.h"
 
-#include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -25,24 +24,17 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-class Openers : public RunFixture {
+class Openers : public MainWindowRun {
 protected:
     void SetUp() override {
-        RunFixture::SetUp();
+        MainWindowRun::SetUp();
         CFactFile::ResetStorage();
         CExplanation::ResetStorage();
-        dlg.show();
     }
     void TearDown() override {
-        dlg.EndDialog(IDCANCEL);
         CFactFile::ResetStorage();
         CExplanation::ResetStorage();
-        RunFixture::TearDown();
-    }
-
-    void UseFactFile(const QString& path) {
-        dlg.ControlAs<QCheckBox>(mainwindow::kUseFactFile)->setChecked(true);
-        dlg.ControlAs<QLineEdit>(mainwindow::kFactFile)->setText(path);
+        MainWindowRun::TearDown();
     }
 
     static std::vector<std::string> GridNames(const CFactFile& editor) {
@@ -65,7 +57,6 @@ protected:
         QTest::mouseClick(editor.ControlAs<QPushButton>(IDOK), Qt::LeftButton);
     }
 
-    RunnableDlg dlg;
     // The real windows unless a test replaces them.
     ScopedFactEditor factEditor{nullptr};
     ScopedExplanationViewer explanationViewer{nullptr};
