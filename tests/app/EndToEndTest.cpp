@@ -180,6 +180,9 @@ protected:
         CFactFile::ResetStorage();
         RunFixture::TearDown();
     }
+
+    // The installed dialogs answer the external variables too; this takes that window back.
+    ScopedExternalAsker externalAsker{nullptr};
 };
 
 // The answers that make the first rule decide "Safe".

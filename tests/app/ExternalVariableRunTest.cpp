@@ -10,10 +10,11 @@
 #include "resources/ExternalVariableTemplate.h"
 #include "runtime/Errors.h"
 #include "runtime/FactTable.h"
+#include "support/DialogInput.h"
+#include "support/DialogSeamGuards.h"
+#include "support/PlatformSeamGuards.h"
 
-#include <QKeyEvent>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QTimer>
 
 #include <functional>
@@ -53,15 +54,6 @@ void Type(CExternalVariable& window, const char* text) {
     window.ControlAs<QLineEdit>(kValueEdit)->setText(QString::fromUtf8(text));
 }
 
-void Click(CExternalVariable& window, int id) {
-    window.ControlAs<QPushButton>(id)->click();
-}
-
-void PressKeyEscape(CExternalVariable& window) {
-    QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-    QApplication::sendEvent(window.Control(kValueEdit), &press);
-}
-
 const FactTable kStoredFacts{{"King2Rook", "1 ", "100.000000", "EndGame", " from the User"}};
 
 // The test's own knowledge: one integer variable "Port" from an external source. A pass that
@@ -73,17 +65,9 @@ protected:
         ResetRuntimeState();
         CExternalVariable::ResetStorage();
         QApplication::setApplicationName(QStringLiteral("Kelvaroth"));
-        SetMessageBoxHandlerForTest([this](const MessageBoxRequest& request) {
-            messages.push_back(request.text.toStdString());
-            return IDOK;
-        });
-        SetExternalVariableAsker(&windowAsker);
         g_facts = kStoredFacts;
     }
     void TearDown() override {
-        SetExternalVariableAsker(nullptr);
-        SetFactEditorRunner({});
-        SetMessageBoxHandlerForTest({});
         CExternalVariable::ResetStorage();
         ResetRuntimeState();
     }
@@ -103,6 +87,12 @@ protected:
     ExternalVariableDialogAsker windowAsker;
     WindowScript window;
     std::vector<std::string> messages;
+    ScopedMessageBox messageBox{[this](const MessageBoxRequest& request) {
+        messages.push_back(request.text.toStdString());
+        return IDOK;
+    }};
+    ScopedExternalAsker externalAsker{&windowAsker};
+    ScopedFactEditor factEditor{nullptr}; // the real editor until a test replaces it
 };
 
 TEST_F(ExternalVariableAcquisition, OkHandsTheValueToTheFacts) {
@@ -143,7 +133,7 @@ TEST_F(ExternalVariableAcquisition, AbortStopsThePass) {
 }
 
 TEST_F(ExternalVariableAcquisition, EditingFactsTakesTheAbortPathWithTheEditedFacts) {
-    SetFactEditorRunner([](const FactEditorRun& run) {
+    factEditor.Replace([](const FactEditorRun& run) {
         EXPECT_TRUE(run.inMemory);
         EXPECT_EQ(run.facts, kStoredFacts);
         g_bFactsEdited = true; // every fact deleted, then OK
@@ -157,7 +147,7 @@ TEST_F(ExternalVariableAcquisition, EditingFactsTakesTheAbortPathWithTheEditedFa
 }
 
 TEST_F(ExternalVariableAcquisition, ExitThrowsTheEmptyTextOnceTheWindowHasClosed) {
-    SetFactEditorRunner([](const FactEditorRun&) { return FactTable{}; }); // edited, not marked
+    factEditor.Replace([](const FactEditorRun&) { return FactTable{}; }); // edited, not marked
     window.Then([](CExternalVariable& w) {
         Click(w, kViewFacts);
         Type(w, "8080");
@@ -178,34 +168,30 @@ TEST_F(ExternalVariableAcquisition, ExitThrowsTheEmptyTextOnceTheWindowHasClosed
 }
 
 // The same variable acquired at the start of a consultation that the main window's Run runs.
-class ExternalVariableRun : public RunFixture {
+class ExternalVariableRun : public MainWindowRun {
 protected:
     void SetUp() override {
-        RunFixture::SetUp();
-        SetExternalVariableAsker(&windowAsker);
-        SetHookObserver([this](const char* hook) {
+        MainWindowRun::SetUp();
+        hookObserver.Replace([this](const char* hook) {
             hooks.emplace_back(hook);
             if (hooks.back() == "OnConsultationStart") {
                 value = AskExternalVariable("Port", kTypeInteger);
             }
         });
-        dlg.show();
     }
     void TearDown() override {
-        dlg.EndDialog(IDCANCEL);
-        SetExternalVariableAsker(nullptr);
         CExternalVariable::ResetStorage();
-        RunFixture::TearDown();
+        MainWindowRun::TearDown();
     }
 
     ExternalVariableDialogAsker windowAsker;
+    ScopedExternalAsker externalAsker{&windowAsker};
     WindowScript window;
-    RunnableDlg dlg;
     std::string value;
 };
 
 TEST_F(ExternalVariableRun, ExitAbandonsTheRunSilentlyWithStatusZero) {
-    window.Then([](CExternalVariable& w) { PressKeyEscape(w); });
+    window.Then([](CExternalVariable& w) { PressKey(w.Control(kValueEdit), Qt::Key_Escape); });
     std::optional<int> status;
     try {
         dlg.Run();

@@ -10,10 +10,10 @@
 #include "resources/FactFileTemplate.h"
 #include "resources/MainWindowTemplate.h"
 #include "runtime/ConditionCatalog.h"
+#include "support/DialogSeamGuards.h"
 #include "support/GridInput.h"
 #include "support/ModalDriver.h"
 
-#include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -24,26 +24,17 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-class Openers : public RunFixture {
+class Openers : public MainWindowRun {
 protected:
     void SetUp() override {
-        RunFixture::SetUp();
+        MainWindowRun::SetUp();
         CFactFile::ResetStorage();
         CExplanation::ResetStorage();
-        dlg.show();
     }
     void TearDown() override {
-        dlg.EndDialog(IDCANCEL);
-        SetFactEditorRunner({});
-        SetExplanationViewerRunner({});
         CFactFile::ResetStorage();
         CExplanation::ResetStorage();
-        RunFixture::TearDown();
-    }
-
-    void UseFactFile(const QString& path) {
-        dlg.ControlAs<QCheckBox>(mainwindow::kUseFactFile)->setChecked(true);
-        dlg.ControlAs<QLineEdit>(mainwindow::kFactFile)->setText(path);
+        MainWindowRun::TearDown();
     }
 
     static std::vector<std::string> GridNames(const CFactFile& editor) {
@@ -66,7 +57,9 @@ protected:
         QTest::mouseClick(editor.ControlAs<QPushButton>(IDOK), Qt::LeftButton);
     }
 
-    RunnableDlg dlg;
+    // The real windows unless a test replaces them.
+    ScopedFactEditor factEditor{nullptr};
+    ScopedExplanationViewer explanationViewer{nullptr};
 };
 
 TEST_F(Openers, MainWindowViewFactsEditsTheWorkingFoldersFactsFile) {
@@ -106,7 +99,7 @@ TEST_F(Openers, MainWindowViewFactsWithUseFactFileOpensTheTypedPath) {
 
 TEST_F(Openers, MainWindowViewFactsRefusesOnlyAnEmptyTypedPath) {
     std::vector<FactEditorRun> runs; // a fake: a wrong refusal would otherwise block the test
-    SetFactEditorRunner([&](const FactEditorRun& run) {
+    factEditor.Replace([&](const FactEditorRun& run) {
         runs.push_back(run);
         return run.facts;
     });

@@ -113,7 +113,9 @@ TEST_F(QuestionDialogTest, AskerReturnsTheEditedFactsOfACancelledQuestion) {
 }
 
 TEST_F(QuestionDialogTest, AskingPassAsksThroughTheInstalledDialog) {
-    ScopedQuestionAsker removed(nullptr); // at the end, what the next line installs
+    // At the end, what the next line installs.
+    ScopedQuestionAsker removed(nullptr);
+    ScopedExternalAsker removedExternal(nullptr);
     InstallQuestionDialogAsker();
     ASSERT_NE(dynamic_cast<QuestionDialogAsker*>(GetQuestionAsker()), nullptr);
     CVariable variable;

@@ -1,19 +1,19 @@
 #pragma once
 // Shared set-up of the question dialog tests: clean process state, captured message boxes,
-// and a way to open a dialog for an attribute without blocking.
+// and a way to open a dialog for an attribute without blocking (RunModal and the other hands
+// on a dialog are in DialogInput.h).
 
 #include "app/FactsDlg.h"
 #include "dialogs/Explanation.h"
 #include "dialogs/FactFile.h"
 #include "platform/AppFont.h"
 #include "runtime/RuntimeState.h"
+#include "support/DialogInput.h"
 #include "support/PlatformSeamGuards.h"
 
 #include <QCoreApplication>
 #include <QStringList>
-#include <QTimer>
 
-#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -71,26 +71,6 @@ protected:
         return dlg;
     }
 
-    // Runs DoModal with `action` done once the modal loop runs; a dialog the action leaves
-    // open is ended with -1 so that the test never blocks.
-    static int RunModal(CFactsDlg& dlg, std::function<void()> action) {
-        QTimer::singleShot(0, &dlg, [&dlg, action] {
-            action();
-            if (dlg.isVisible()) {
-                dlg.EndDialog(-1);
-            }
-        });
-        return dlg.DoModal();
-    }
-
-    static int FocusedId(const CFactsDlg& dlg) {
-        const QWidget* focused = dlg.focusWidget();
-        return focused == nullptr ? 0 : focused->objectName().mid(2).toInt();
-    }
-
     std::vector<MessageBoxRequest> boxes;
-    ScopedMessageBox messageBox{[this](const MessageBoxRequest& request) {
-        boxes.push_back(request);
-        return IDOK;
-    }};
+    ScopedMessageBox messageBox{RecordingBoxes(boxes)};
 };

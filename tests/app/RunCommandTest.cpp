@@ -36,28 +36,17 @@ const std::string kSafeFactsFile = "King2Knight$1$100$EndGame\n"
                                    "RookOnKing$FALSE$100$EndGame\n"
                                    "RookOnKnight$FALSE$100$EndGame\n";
 
-class RunCommand : public RunFixture {
+class RunCommand : public MainWindowRun {
 protected:
     void SetUp() override {
-        RunFixture::SetUp();
-        dlg.show();
+        MainWindowRun::SetUp();
         hooks.clear();
     }
-    void TearDown() override {
-        dlg.EndDialog(IDCANCEL);
-        RunFixture::TearDown();
-    }
 
-    void UseFactFile(const QString& path) {
-        dlg.ControlAs<QCheckBox>(mainwindow::kUseFactFile)->setChecked(true);
-        dlg.ControlAs<QLineEdit>(mainwindow::kFactFile)->setText(path);
-    }
     QString StatusShown() const { return dlg.ControlAs<QLabel>(mainwindow::kStatus)->text(); }
     void ShowStatus(const QString& text) {
         dlg.ControlAs<QLabel>(mainwindow::kStatus)->setText(text);
     }
-
-    RunnableDlg dlg;
 };
 
 TEST_F(RunCommand, WithoutFactFileAsksEveryQuestionAndOpensTheResultWindow) {

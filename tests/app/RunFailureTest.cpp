@@ -46,12 +46,11 @@ const FailureCase kFailures[] = {
      "Unspecified Error\n", 1},
 };
 
-class RunFailure : public RunFixture, public ::testing::WithParamInterface<FailureCase> {
+class RunFailure : public MainWindowRun, public ::testing::WithParamInterface<FailureCase> {
 protected:
     void SetUp() override {
-        RunFixture::SetUp();
+        MainWindowRun::SetUp();
         AnswerSafe();
-        dlg.show();
         hooks.clear();
         // The failure comes from the first hook of the run, before any question.
         hookObserver.Replace([this](const char* hook) {
@@ -61,11 +60,6 @@ protected:
             }
         });
     }
-    void TearDown() override {
-        dlg.EndDialog(IDCANCEL);
-        RunFixture::TearDown();
-    }
-
     // Runs and returns the status the process would have ended with.
     int RunUntilTheEnd() {
         try {
@@ -76,8 +70,6 @@ protected:
         ADD_FAILURE() << "the run returned";
         return -1;
     }
-
-    RunnableDlg dlg;
 };
 
 TEST_P(RunFailure, CallsItsHookReportsAndEndsTheProgram) {

@@ -5,12 +5,15 @@
 #include "app/Consultation.h"
 #include "app/KelvarothDlg.h"
 #include "platform/AppFont.h"
+#include "resources/MainWindowTemplate.h"
 #include "runtime/RuntimeState.h"
 #include "support/PlatformSeamGuards.h"
 #include "support/ScriptedAsker.h"
 #include "support/TempFolder.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
 #include <QTemporaryDir>
@@ -120,6 +123,27 @@ protected:
     ScopedTickCount tickCount{[this] { return static_cast<std::uint32_t>(now * 1000); }};
     ScopedProcessEnd processEnd{[](int status) { throw ProcessEnded{status}; }};
     ScopedQuestionAsker questions{&asker};
+};
+
+// The same with the main window shown for the whole test and closed at its end.
+class MainWindowRun : public RunFixture {
+protected:
+    void SetUp() override {
+        RunFixture::SetUp();
+        dlg.show();
+    }
+    void TearDown() override {
+        dlg.EndDialog(IDCANCEL);
+        RunFixture::TearDown();
+    }
+
+    // Ticks "Use Fact File" and types `path` into its field.
+    void UseFactFile(const QString& path) {
+        dlg.ControlAs<QCheckBox>(mainwindow::kUseFactFile)->setChecked(true);
+        dlg.ControlAs<QLineEdit>(mainwindow::kFactFile)->setText(path);
+    }
+
+    RunnableDlg dlg;
 };
 
 // The seven attribute names in the order the asking pass asks them.

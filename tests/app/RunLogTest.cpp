@@ -9,7 +9,7 @@
 #include "runtime/RuntimeState.h"
 #include "support/SeamGuards.h"
 #include "support/TempFolder.h"
-#include "support/UtcZone.h"
+#include "support/TimeZone.h"
 
 #include <gtest/gtest.h>
 
@@ -66,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(Cycles, ScheduledPauseTest, ::testing::ValuesIn(kPauses
 
 class TimeLines : public ::testing::Test {
 protected:
-    ScopedUtcZone zone;
+    ScopedTimeZone zone{"UTC0"}; // texts of local time are the same on every machine
 };
 
 TEST_F(TimeLines, RenderTheLocalTimeAsCtimeDoes) {

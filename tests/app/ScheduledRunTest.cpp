@@ -7,7 +7,7 @@
 #include "platform/SingleShotTimer.h"
 #include "resources/MainWindowTemplate.h"
 #include "runtime/Errors.h"
-#include "support/UtcZone.h"
+#include "support/TimeZone.h"
 
 #include <QPushButton>
 
@@ -90,7 +90,7 @@ protected:
         });
     }
 
-    ScopedUtcZone zone;
+    ScopedTimeZone zone{"UTC0"}; // texts of local time are the same on every machine
     std::uint32_t ticks = 50000;
     std::vector<std::pair<milliseconds, std::function<void()>>> timers;
     ScopedSingleShot singleShot{[this](milliseconds delay, std::function<void()> callback) {

@@ -8,11 +8,12 @@
 #include "platform/MessageBox.h"
 #include "resources/ConditionEntryTemplate.h"
 #include "runtime/RuntimeState.h"
+#include "support/DialogInput.h"
+#include "support/PlatformSeamGuards.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLineEdit>
-#include <QPushButton>
 
 #include <algorithm>
 #include <memory>
@@ -30,13 +31,8 @@ protected:
         CConditionEntry::ResetStorage();
         SetApplicationFont();
         QCoreApplication::setApplicationName(QStringLiteral("Kelvaroth"));
-        SetMessageBoxHandlerForTest([this](const MessageBoxRequest& request) {
-            boxes.push_back(request);
-            return IDOK;
-        });
     }
     void TearDown() override {
-        SetMessageBoxHandlerForTest({});
         CConditionEntry::ResetStorage();
         ResetRuntimeState();
     }
@@ -82,10 +78,6 @@ protected:
         dlg.ControlAs<QLineEdit>(conditionentry::kCnfEdit)->setText(QString::fromStdString(text));
     }
 
-    static void Click(const CConditionEntry& dlg, int id) {
-        dlg.ControlAs<QPushButton>(id)->click();
-    }
-
     // Select of one condition of the selected cluster: its value picked from the list when the
     // list holds it, else typed.
     static void Pick(const CConditionEntry& dlg, const std::string& condition,
@@ -120,10 +112,6 @@ protected:
         return rows;
     }
 
-    static int FocusedId(const CConditionEntry& dlg) {
-        const QWidget* focused = dlg.focusWidget();
-        return focused == nullptr ? 0 : focused->objectName().mid(2).toInt();
-    }
-
     std::vector<MessageBoxRequest> boxes;
+    ScopedMessageBox messageBox{RecordingBoxes(boxes)};
 };

@@ -1,6 +1,6 @@
 #pragma once
 // Shared set-up of the tests of the auxiliary windows: clean process state, captured message
-// boxes, and the ways a user closes a window.
+// boxes, and the ways a user closes a window (the hands on a window are in DialogInput.h).
 
 #include "dialogs/DialogRunners.h"
 #include "dialogs/ExternalVariable.h"
@@ -8,11 +8,12 @@
 #include "platform/Dialog.h"
 #include "platform/MessageBox.h"
 #include "runtime/RuntimeState.h"
+#include "support/DialogInput.h"
+#include "support/DialogSeamGuards.h"
+#include "support/PlatformSeamGuards.h"
 
 #include <QApplication>
-#include <QKeyEvent>
 #include <QPushButton>
-#include <QTimer>
 
 #include <functional>
 #include <string>
@@ -27,44 +28,10 @@ protected:
         CExternalVariable::ResetStorage();
         SetApplicationFont();
         QApplication::setApplicationName(QStringLiteral("Kelvaroth"));
-        SetMessageBoxHandlerForTest([this](const MessageBoxRequest& request) {
-            boxes.push_back(request);
-            if (onBox) {
-                onBox(request);
-            }
-            return IDOK;
-        });
     }
     void TearDown() override {
-        SetMessageBoxHandlerForTest({});
-        SetFactEditorRunner({});
-        SetExplanationViewerRunner({});
         CExternalVariable::ResetStorage();
         ResetRuntimeState();
-    }
-
-    // Runs DoModal with `action` done once the modal loop runs; a window the action leaves
-    // open is ended with -1, so that the test never blocks.
-    static int RunModal(Dialog& dlg, std::function<void()> action) {
-        QTimer::singleShot(0, &dlg, [&dlg, action] {
-            action();
-            if (dlg.isVisible()) {
-                dlg.EndDialog(-1);
-            }
-        });
-        return dlg.DoModal();
-    }
-
-    static int FocusedId(const Dialog& dlg) {
-        const QWidget* focused = dlg.focusWidget();
-        return focused == nullptr ? 0 : focused->objectName().mid(2).toInt();
-    }
-
-    static void Click(const Dialog& dlg, int id) { dlg.ControlAs<QPushButton>(id)->click(); }
-
-    static void PressKey(QWidget* target, int key) {
-        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
-        QApplication::sendEvent(target, &press);
     }
 
     std::vector<std::string> BoxTexts() const {
@@ -77,6 +44,16 @@ protected:
 
     std::vector<MessageBoxRequest> boxes;
     std::function<void(const MessageBoxRequest&)> onBox;
+    ScopedMessageBox messageBox{[this](const MessageBoxRequest& request) {
+        boxes.push_back(request);
+        if (onBox) {
+            onBox(request);
+        }
+        return IDOK;
+    }};
+    // The real windows unless a test replaces them.
+    ScopedFactEditor factEditor{nullptr};
+    ScopedExplanationViewer explanationViewer{nullptr};
 };
 
 // The three ways out that every window maps to its cancel command.
@@ -99,11 +76,9 @@ inline void LeaveBy(Dialog& dlg, Leave leave, QWidget* focus) {
     case Leave::ExitButton:
         dlg.ControlAs<QPushButton>(IDCANCEL)->click();
         break;
-    case Leave::Escape: {
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-        QApplication::sendEvent(focus, &press);
+    case Leave::Escape:
+        PressKey(focus, Qt::Key_Escape);
         break;
-    }
     case Leave::CloseBox:
         dlg.close();
         break;

@@ -2,7 +2,7 @@
 
 #include "dialogs/ExplanationLines.h"
 
-#include "TimeZone.h"
+#include "support/TimeZone.h"
 
 #include <ostream>
 

@@ -2,11 +2,11 @@
 
 #include "dialogs/Explanation.h"
 
-#include "TimeZone.h"
 #include "platform/AppFont.h"
 #include "resources/ExplanationTemplate.h"
 #include "runtime/RuntimeState.h"
 #include "support/TempFolder.h"
+#include "support/TimeZone.h"
 
 #include <QListWidget>
 #include <QPushButton>

@@ -244,7 +244,7 @@ const FactTable kFacts{{"Port", "", "100.000000", "&ExtVar&", " from the User"},
 
 TEST_F(ExternalVariableTest, ViewFactsOpensTheEditorOnTheFactsInMemory) {
     std::vector<FactEditorRun> runs;
-    SetFactEditorRunner([&runs](const FactEditorRun& run) {
+    factEditor.Replace([&runs](const FactEditorRun& run) {
         runs.push_back(run);
         return run.facts; // the editor's Cancel
     });
@@ -262,7 +262,7 @@ TEST_F(ExternalVariableTest, ViewFactsOpensTheEditorOnTheFactsInMemory) {
 }
 
 TEST_F(ExternalVariableTest, EditedFactsCloseTheWindowThroughAbort) {
-    SetFactEditorRunner([](const FactEditorRun& run) {
+    factEditor.Replace([](const FactEditorRun& run) {
         FactTable facts = run.facts;
         facts.erase(facts.begin()); // deleted in the editor, then its OK
         g_bFactsEdited = true;
@@ -281,7 +281,7 @@ TEST_F(ExternalVariableTest, EditedFactsCloseTheWindowThroughAbort) {
 
 TEST_F(ExternalVariableTest, ExplanationShowsTheLinesInMemoryAndStaysOpen) {
     std::vector<ExplanationRun> runs;
-    SetExplanationViewerRunner([&runs](const ExplanationRun& run) { runs.push_back(run); });
+    explanationViewer.Replace([&runs](const ExplanationRun& run) { runs.push_back(run); });
     const ExplanationList lines{"\nKing2Rook is <= 1 CNF 100 from the User\n"};
     CExternalVariable::SetExplanationLines(lines);
     auto dlg = Open(3);
@@ -294,7 +294,7 @@ TEST_F(ExternalVariableTest, ExplanationShowsTheLinesInMemoryAndStaysOpen) {
 
 TEST_F(ExternalVariableTest, AWindowOpenedWithoutSettersWorksOnTheStoredInputs) {
     std::vector<FactEditorRun> runs;
-    SetFactEditorRunner([&runs](const FactEditorRun& run) {
+    factEditor.Replace([&runs](const FactEditorRun& run) {
         runs.push_back(run);
         return run.facts;
     });

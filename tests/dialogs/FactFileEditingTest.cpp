@@ -244,7 +244,7 @@ TEST_F(FactEditorTest, TypingThenOkWithoutLeavingTheCellSavesTheText) {
 TEST_F(FactEditorTest, AddAppendsThePicksToTheGridsRows) {
     CFactFile::SetConditionCatalog({{"EndGame", "KRKInLine", "TRUE", "0"}});
     std::vector<ConditionPickerRun> runs;
-    SetConditionPickerRunner([&](const ConditionPickerRun& run) {
+    conditionPicker.Replace([&](const ConditionPickerRun& run) {
         runs.push_back(run);
         g_bFactsEdited = true;
         FactTable facts = run.facts;

@@ -9,6 +9,8 @@
 #include "platform/MessageBox.h"
 #include "resources/FactFileTemplate.h"
 #include "runtime/RuntimeState.h"
+#include "support/DialogSeamGuards.h"
+#include "support/PlatformSeamGuards.h"
 #include "support/TempFolder.h"
 
 #include <QPushButton>
@@ -28,14 +30,8 @@ protected:
         ResetRuntimeState();
         CFactFile::ResetStorage();
         SetApplicationFont();
-        SetMessageBoxHandlerForTest([this](const MessageBoxRequest& request) {
-            boxes.push_back(request);
-            return IDOK;
-        });
     }
     void TearDown() override {
-        SetMessageBoxHandlerForTest({});
-        SetConditionPickerRunner({});
         CFactFile::ResetStorage();
         ResetRuntimeState();
     }
@@ -78,4 +74,7 @@ protected:
 
     TempFolder folder;
     std::vector<MessageBoxRequest> boxes;
+    ScopedMessageBox messageBox{RecordingBoxes(boxes)};
+    // The real picker unless a test replaces it.
+    ScopedConditionPicker conditionPicker{nullptr};
 };

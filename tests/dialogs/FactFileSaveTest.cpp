@@ -78,7 +78,7 @@ TEST_F(FactEditorTest, CancelDropsTheEditsAndClearsTheEditedFlag) {
 }
 
 TEST_F(FactEditorTest, AFailedWriteIsReportedAndTheEditorStaysOpenWithItsRows) {
-    SetConditionPickerRunner([](const ConditionPickerRun& run) {
+    conditionPicker.Replace([](const ConditionPickerRun& run) {
         FactTable facts = run.facts;
         facts.push_back({"King2Rook", "3", "90", "EndGame"});
         return facts;

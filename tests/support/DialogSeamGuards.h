@@ -12,3 +12,6 @@ using ScopedFactEditor =
 // The explanation viewer the windows open.
 using ScopedExplanationViewer =
     ScopedSeam<std::function<void(const ExplanationRun&)>, &SetExplanationViewerRunner>;
+// The condition picker the fact editor's Add opens.
+using ScopedConditionPicker =
+    ScopedSeam<std::function<FactTable(const ConditionPickerRun&)>, &SetConditionPickerRunner>;

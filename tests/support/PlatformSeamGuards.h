@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <ctime>
 #include <functional>
+#include <vector>
 
 // The message box: the handler answers in its place.
 using ScopedMessageBox = ScopedSeam<MessageBoxHandler, &SetMessageBoxHandlerForTest>;
@@ -30,3 +31,11 @@ using ScopedProcessEnd = ScopedSeam<std::function<void(int status)>, &SetProcess
 using ScopedSingleShot =
     ScopedSeam<std::function<void(std::chrono::milliseconds, std::function<void()>)>,
                &SetSingleShotForTest>;
+
+// A message box handler that records each box in `boxes` and answers OK.
+inline MessageBoxHandler RecordingBoxes(std::vector<MessageBoxRequest>& boxes) {
+    return [&boxes](const MessageBoxRequest& request) {
+        boxes.push_back(request);
+        return IDOK;
+    };
+}
