@@ -36,8 +36,8 @@
 // Data exchange: override DoDataExchange and call the DDX_ functions of DataExchange.h;
 // UpdateData(true) reads the controls into the members, UpdateData(false) writes them back.
 
-#include "platform/DialogTemplate.h"
 #include "common/DialogResult.h"
+#include "platform/DialogTemplate.h"
 
 #include <QDialog>
 #include <QPushButton>
