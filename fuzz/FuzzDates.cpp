@@ -74,19 +74,12 @@ bool IsDigit(char c) {
 
 // "M/D/YYY": one or two digits, "/", one or two, "/", three or four, with the blanks that Trim
 // removes around it, for a date of the years 100 to 9999.
-std::optional<double> PlainDate(const std::string& text) {
-    const auto blank = [](char c) { return c != '\0' && std::strchr(" \t\v\r\n", c) != nullptr; };
-    std::size_t begin = 0;
-    std::size_t end = text.size();
-    while (begin < end && blank(text[begin])) {
-        ++begin;
-    }
-    while (end > begin && blank(text[end - 1])) {
-        --end;
-    }
+std::optional<double> PlainDate(const std::string& untrimmed) {
+    const std::string text = PlainTrim(untrimmed);
+    const std::size_t end = text.size();
     long long fields[3] = {};
     const std::size_t widths[3][2] = {{1, 2}, {1, 2}, {3, 4}};
-    std::size_t pos = begin;
+    std::size_t pos = 0;
     for (int i = 0; i < 3; ++i) {
         const std::size_t start = pos;
         while (pos < end && IsDigit(text[pos])) {

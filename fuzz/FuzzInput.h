@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,20 @@ inline std::vector<std::string> InputPieces(const std::uint8_t* data, std::size_
         }
     }
     return pieces;
+}
+
+// The text without the blanks " \t\v\r\n" at either end, the plain way.
+inline std::string PlainTrim(const std::string& text) {
+    const auto blank = [](char c) { return c != '\0' && std::strchr(" \t\v\r\n", c) != nullptr; };
+    std::size_t begin = 0;
+    std::size_t end = text.size();
+    while (begin < end && blank(text[begin])) {
+        ++begin;
+    }
+    while (end > begin && blank(text[end - 1])) {
+        --end;
+    }
+    return text.substr(begin, end - begin);
 }
 
 // The piece at the index, or "" past the last one.

@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -27,19 +26,6 @@ std::vector<std::string> PlainSplit(const std::string& text, const std::string& 
         }
     }
     return pieces;
-}
-
-std::string PlainTrim(const std::string& text) {
-    const auto blank = [](char c) { return c != '\0' && std::strchr(" \t\v\r\n", c) != nullptr; };
-    std::size_t begin = 0;
-    std::size_t end = text.size();
-    while (begin < end && blank(text[begin])) {
-        ++begin;
-    }
-    while (end > begin && blank(text[end - 1])) {
-        --end;
-    }
-    return text.substr(begin, end - begin);
 }
 
 // Copies the text with each occurrence replaced. No occurrence is looked for inside an inserted
