@@ -6,6 +6,20 @@
 
 #include <utility>
 
+namespace {
+
+// Whether the text holds "CNF"; the texts of a fact are short, so a plain loop beats a search.
+bool HoldsCnf(std::string_view text) {
+    for (std::size_t i = 0; i + 3 <= text.size(); ++i) {
+        if (text[i] == 'C' && text[i + 1] == 'N' && text[i + 2] == 'F') {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
 ValueEntries::Read ValueEntries::ReadEntry(std::string_view text) {
     const ValueEntryView view = ReadValueEntryView(text);
     const std::string_view trimmed = TrimView(view.value);
@@ -43,5 +57,34 @@ void ValueEntries::Append(std::string text) {
     } else {
         m_more.push_back(std::move(text));
     }
+    ++m_size;
+}
+
+void ValueEntries::AppendFact(std::string_view value, std::string_view cnfText) {
+    static constexpr std::string_view kCnf = " CNF ";
+    if (m_size >= kKept || HoldsCnf(value) || HoldsCnf(cnfText)) {
+        std::string text;
+        text.reserve(value.size() + kCnf.size() + cnfText.size());
+        text += value;
+        text += kCnf;
+        text += cnfText;
+        Append(std::move(text));
+        return;
+    }
+    // The entry's one "CNF" is the one between the texts: its value part is the value and the
+    // blank after it, which trims as the value does and reads as the same number; its CNF part
+    // is the blank before the CNF text and that text, which reads as the text does.
+    Kept& kept = m_kept[m_size];
+    kept.text.clear();
+    kept.text.reserve(value.size() + kCnf.size() + cnfText.size());
+    kept.text += value;
+    kept.text += kCnf;
+    kept.text += cnfText;
+    const std::string_view trimmed = TrimView(value);
+    kept.read.valueEnd = value.size() + 1;
+    kept.read.trimmedBegin = static_cast<std::size_t>(trimmed.data() - value.data());
+    kept.read.trimmedEnd = kept.read.trimmedBegin + trimmed.size();
+    kept.read.cnf = ReadDouble(cnfText);
+    kept.read.number = ReadInt(value);
     ++m_size;
 }

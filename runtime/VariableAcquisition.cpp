@@ -20,8 +20,9 @@ bool IsFactOf(const FactRow& row, const std::string& name) {
     return TrimmedEquals(FactField(row, 0), name);
 }
 
-ValueEntry FactEntry(const FactRow& row) {
-    return MakeValueEntry(FactField(row, 1), FactField(row, 2));
+// The row's value entry: value + " CNF " + CNF text.
+void AppendFactEntry(ValueEntries& values, const FactRow& row) {
+    values.AppendFact(FactField(row, 1), FactField(row, 2));
 }
 
 } // namespace
@@ -30,7 +31,7 @@ bool CVariable::TakeFromFacts() {
     const std::string& name = GetName();
     for (const FactRow& row : g_facts) {
         if (IsFactOf(row, name)) {
-            m_values.Append(FactEntry(row));
+            AppendFactEntry(m_values, row);
             return true;
         }
     }
@@ -42,7 +43,7 @@ void CVariable::AcquireAllFromFacts(std::span<CVariable> variables) {
         const std::string_view name = TrimView(FactField(row, 0));
         for (CVariable& variable : variables) {
             if (SameText(name, variable.GetName())) {
-                variable.m_values.Append(FactEntry(row));
+                AppendFactEntry(variable.m_values, row);
             }
         }
     }
@@ -54,7 +55,7 @@ void CVariable::Acquire() {
     if (!g_bAcquirePass) {
         for (const FactRow& row : g_facts) {
             if (IsFactOf(row, name)) {
-                m_values.Append(FactEntry(row));
+                AppendFactEntry(m_values, row);
             }
         }
         return;
@@ -70,7 +71,7 @@ void CVariable::Acquire() {
                 continue;
             }
             if (!first) {
-                m_values.Append(FactEntry(row));
+                AppendFactEntry(m_values, row);
             }
             first = false;
         }

@@ -4,6 +4,8 @@
 #include "runtime/FactsFile.h"
 #include "runtime/Numbers.h"
 #include "runtime/StringUtil.h"
+#include "runtime/ValueEntries.h"
+#include "runtime/Values.h"
 
 #include <gtest/gtest.h>
 
@@ -125,6 +127,34 @@ TEST(FastPathTest, MergeFactRowsRemovesWhatEachNewRowInTurnWouldRemove) {
         expected.insert(expected.end(), rows.begin(), rows.end());
         MergeFactRows(merged, rows);
         ASSERT_EQ(merged, expected) << "trial " << trial;
+    }
+}
+
+TEST(FastPathTest, FactEntriesReadFromTheirTextsAsTheJoinedEntryReads) {
+    const std::vector<std::string> values = {"1", " 2 ", "TRUE",  "\tFALSE\n", "",    " ", "CNF",
+                                             "C", "CN",  "xCNFy", "-7",        "+3x", "NF"};
+    const std::vector<std::string> cnfs = {"100",  " 60",   "80.5",    "",  "-0",          "CNF",
+                                           "NF 5", "1e999", "5 CNF 7", "C", " 100.000000 "};
+    std::mt19937 random(17);
+    for (int trial = 0; trial < 20000; ++trial) {
+        ValueEntries quick;
+        ValueEntries plain;
+        const std::size_t count = 1 + random() % 3;
+        for (std::size_t i = 0; i < count; ++i) {
+            const std::string value = values[random() % values.size()];
+            const std::string cnf = cnfs[random() % cnfs.size()];
+            quick.AppendFact(value, cnf);
+            plain.Append(MakeValueEntry(value, cnf));
+        }
+        ASSERT_EQ(quick.Texts(), plain.Texts());
+        for (std::size_t i = 0; i < count; ++i) {
+            const ValueEntries::Parts a = quick[i];
+            const ValueEntries::Parts b = plain[i];
+            ASSERT_EQ(a.value, b.value) << "'" << plain.Text(i) << "'";
+            ASSERT_EQ(a.trimmed, b.trimmed) << "'" << plain.Text(i) << "'";
+            ASSERT_TRUE(SameDouble(a.cnf, b.cnf)) << "'" << plain.Text(i) << "'";
+            ASSERT_EQ(a.number, b.number) << "'" << plain.Text(i) << "'";
+        }
     }
 }
 
