@@ -9,6 +9,7 @@
 #include "runtime/RuntimeState.h"
 #include "runtime/StringUtil.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <string_view>
 #include <utility>
@@ -44,6 +45,27 @@ void CVariable::AcquireAllFromFacts(std::span<CVariable> variables) {
         for (CVariable& variable : variables) {
             if (SameText(name, variable.GetName())) {
                 AppendFactEntry(variable.m_values, row);
+            }
+        }
+    }
+}
+
+void CVariable::AcquireAllFromFacts(std::span<CVariable> variables,
+                                    std::span<std::size_t> firstRowsNamed) {
+    std::fill(firstRowsNamed.begin(), firstRowsNamed.end(), kNoRow);
+    for (std::size_t r = 0; r < g_facts.size(); ++r) {
+        const FactRow& row = g_facts[r];
+        const std::string& field = FactField(row, 0);
+        const std::string_view name = TrimView(field);
+        // The untrimmed name equals a record's name when the trimmed one does and nothing was
+        // trimmed.
+        const bool untrimmed = name.size() == field.size();
+        for (std::size_t v = 0; v < variables.size(); ++v) {
+            if (SameText(name, variables[v].GetName())) {
+                AppendFactEntry(variables[v].m_values, row);
+                if (untrimmed && firstRowsNamed[v] == kNoRow) {
+                    firstRowsNamed[v] = r;
+                }
             }
         }
     }
