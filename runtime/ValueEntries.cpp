@@ -75,11 +75,21 @@ void ValueEntries::AppendFact(std::string_view value, std::string_view cnfText) 
     // blank after it, which trims as the value does and reads as the same number; its CNF part
     // is the blank before the CNF text and that text, which reads as the text does.
     Kept& kept = m_kept[m_size];
-    kept.text.clear();
-    kept.text.reserve(value.size() + kCnf.size() + cnfText.size());
-    kept.text += value;
-    kept.text += kCnf;
-    kept.text += cnfText;
+    const std::size_t size = value.size() + kCnf.size() + cnfText.size();
+    if (constexpr std::size_t kShort = 64; size <= kShort) {
+        // Joined on the stack and stored in one piece.
+        char joined[kShort];
+        value.copy(joined, value.size());
+        kCnf.copy(joined + value.size(), kCnf.size());
+        cnfText.copy(joined + value.size() + kCnf.size(), cnfText.size());
+        kept.text.assign(joined, size);
+    } else {
+        kept.text.clear();
+        kept.text.reserve(size);
+        kept.text += value;
+        kept.text += kCnf;
+        kept.text += cnfText;
+    }
     const std::string_view trimmed = TrimView(value);
     kept.read.valueEnd = value.size() + 1;
     kept.read.trimmedBegin = static_cast<std::size_t>(trimmed.data() - value.data());

@@ -131,8 +131,21 @@ TEST(FastPathTest, MergeFactRowsRemovesWhatEachNewRowInTurnWouldRemove) {
 }
 
 TEST(FastPathTest, FactEntriesReadFromTheirTextsAsTheJoinedEntryReads) {
-    const std::vector<std::string> values = {"1", " 2 ", "TRUE",  "\tFALSE\n", "",    " ", "CNF",
-                                             "C", "CN",  "xCNFy", "-7",        "+3x", "NF"};
+    const std::vector<std::string> values = {
+        "1",
+        " 2 ",
+        "TRUE",
+        "\tFALSE\n",
+        "",
+        " ",
+        "CNF",
+        "C",
+        "CN",
+        "xCNFy",
+        "-7",
+        "+3x",
+        "NF",
+        " a value long enough that its entry is joined the long way round, past 64 characters "};
     const std::vector<std::string> cnfs = {"100",  " 60",   "80.5",    "",  "-0",          "CNF",
                                            "NF 5", "1e999", "5 CNF 7", "C", " 100.000000 "};
     std::mt19937 random(17);
