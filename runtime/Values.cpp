@@ -77,27 +77,35 @@ std::string ShownCnfText(const std::string& cnfText) {
     return Left(cnfText, cnfText.find('.'));
 }
 
-void AppendShownCnf(std::string& text, double cnf) {
+std::string_view WholeShownCnf(double cnf, ShownCnfDigits& room) {
     // A whole number well within a double's exact integers is its own whole-number part; the
     // "%f" text of negative zero keeps its sign ("-0"), so it takes the long way.
     constexpr double kExactLimit = 1e15;
-    if (std::fabs(cnf) < kExactLimit) {
-        const auto whole = static_cast<long long>(cnf);
-        if (static_cast<double>(whole) == cnf && !(whole == 0 && std::signbit(cnf))) {
-            char digits[24];
-            char* const end = digits + sizeof digits;
-            char* first = end;
-            auto magnitude = static_cast<unsigned long long>(whole < 0 ? -whole : whole);
-            do {
-                *--first = static_cast<char>('0' + magnitude % 10);
-                magnitude /= 10;
-            } while (magnitude != 0);
-            if (whole < 0) {
-                *--first = '-';
-            }
-            text.append(first, static_cast<std::size_t>(end - first));
-            return;
-        }
+    if (!(std::fabs(cnf) < kExactLimit)) {
+        return {};
+    }
+    const auto whole = static_cast<long long>(cnf);
+    if (static_cast<double>(whole) != cnf || (whole == 0 && std::signbit(cnf))) {
+        return {};
+    }
+    char* const end = room.digits + sizeof room.digits;
+    char* first = end;
+    auto magnitude = static_cast<unsigned long long>(whole < 0 ? -whole : whole);
+    do {
+        *--first = static_cast<char>('0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude != 0);
+    if (whole < 0) {
+        *--first = '-';
+    }
+    return {first, static_cast<std::size_t>(end - first)};
+}
+
+void AppendShownCnf(std::string& text, double cnf) {
+    ShownCnfDigits room;
+    if (const std::string_view whole = WholeShownCnf(cnf, room); !whole.empty()) {
+        text += whole;
+        return;
     }
     text += ShownCnfText(FullCnfText(cnf));
 }

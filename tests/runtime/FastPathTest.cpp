@@ -1,8 +1,10 @@
 // The quick paths of the runtime give exactly what the plain ways give.
 
+#include "runtime/Explanation.h"
 #include "runtime/FactTable.h"
 #include "runtime/FactsFile.h"
 #include "runtime/Numbers.h"
+#include "runtime/RuntimeState.h"
 #include "runtime/StringUtil.h"
 #include "runtime/ValueEntries.h"
 #include "runtime/Values.h"
@@ -169,6 +171,40 @@ TEST(FastPathTest, FactEntriesReadFromTheirTextsAsTheJoinedEntryReads) {
             ASSERT_EQ(a.number, b.number) << "'" << plain.Text(i) << "'";
         }
     }
+}
+
+TEST(FastPathTest, ExplanationLineJoinedAtOnceIsPrefixShownCnfAndSuffix) {
+    const std::vector<double> cnfs = {100.0,
+                                      0.0,
+                                      -0.0,
+                                      87.5,
+                                      57.99999999999999,
+                                      -20.0,
+                                      1e15,
+                                      999999999999999.0,
+                                      -999999999999999.0,
+                                      1e300,
+                                      62.0,
+                                      7.0};
+    std::mt19937 random(23);
+    const auto text = [&](std::size_t length) {
+        std::string piece;
+        for (std::size_t i = 0; i < length; ++i) {
+            piece += static_cast<char>('a' + random() % 26);
+        }
+        return piece;
+    };
+    g_explanation.clear();
+    for (int trial = 0; trial < 5000; ++trial) {
+        const std::string prefix = text(random() % 100);
+        const std::string suffix = text(random() % 40);
+        const double cnf = trial % 3 == 0 ? static_cast<double>(random() % 201) - 50.0
+                                          : cnfs[random() % cnfs.size()];
+        AppendExplanationLine(prefix, cnf, suffix);
+        ASSERT_EQ(g_explanation.back(), prefix + ShownCnfText(FullCnfText(cnf)) + suffix + "\n")
+            << cnf;
+    }
+    g_explanation.clear();
 }
 
 } // namespace
