@@ -149,23 +149,56 @@ bool TestsOnEntries(std::size_t attribute, DataType type) {
     return false;
 }
 
+// The texts of the == tests, their lengths known before any evaluation.
+using TestTexts = std::array<std::string_view, 2>;
+constexpr std::array<std::array<TestTexts, kMaxLabels>, kAttributeCount> kTestTexts = [] {
+    std::array<std::array<TestTexts, kMaxLabels>, kAttributeCount> texts{};
+    for (std::size_t a = 0; a < kAttributeCount; ++a) {
+        const LabelSet& set = *kEndGameAttributes[a].labels;
+        for (std::size_t l = 0; l < set.count; ++l) {
+            for (std::size_t t = 0; t < set.labels[l].testCount; ++t) {
+                if (set.labels[l].tests[t].text != nullptr) {
+                    texts[a][l][t] = set.labels[l].tests[t].text;
+                }
+            }
+        }
+    }
+    return texts;
+}();
+
+// What the <= and > tests read of a record: its first entry's number and CNF.
+struct FirstEntry {
+    bool present = false;
+    std::int32_t number = 0;
+    double cnf = 0.0;
+};
+
+FirstEntry FirstOf(const ValueEntries& entries) {
+    FirstEntry first;
+    if (!entries.empty()) {
+        const ValueEntries::Parts parts = entries[0];
+        first = {true, parts.number, parts.cnf};
+    }
+    return first;
+}
+
 // The label's outcome read straight from the entries, as the operators would make its tests:
 // <= and > compare the first entry's number and lower the premise to its CNF when they hold;
 // == of a plain text holds at the first entry whose trimmed value is the text, lowering the
 // premise to that entry's CNF. Only for records of the string or boolean type when the label
 // has == tests.
-LabelOutcome TestOnEntries(const ValueEntries& entries, const ValueLabel& label) {
+LabelOutcome TestOnEntries(const ValueEntries& entries, const FirstEntry& first,
+                           const ValueLabel& label, const TestTexts& texts) {
     LabelOutcome outcome;
     outcome.holds = true;
     double premise = 100.0;
     for (std::size_t t = 0; t < label.testCount && outcome.holds; ++t) {
         const LabelTest& test = label.tests[t];
         if (test.kind == LabelTestKind::Equals) {
-            const std::string_view text(test.text);
             outcome.holds = false;
             for (std::size_t i = 0; i < entries.size(); ++i) {
                 const ValueEntries::Parts entry = entries[i];
-                if (entry.trimmed == text) {
+                if (entry.trimmed == texts[t]) {
                     premise = Lowered(premise, entry.cnf);
                     outcome.holds = true;
                     break;
@@ -173,13 +206,9 @@ LabelOutcome TestOnEntries(const ValueEntries& entries, const ValueLabel& label)
             }
             continue;
         }
-        if (entries.empty()) {
-            outcome.holds = false;
-            continue;
-        }
-        const ValueEntries::Parts first = entries[0];
-        outcome.holds = test.kind == LabelTestKind::AtMost ? first.number <= test.number
-                                                           : first.number > test.number;
+        outcome.holds =
+            first.present && (test.kind == LabelTestKind::AtMost ? first.number <= test.number
+                                                                 : first.number > test.number);
         if (outcome.holds) {
             premise = Lowered(premise, first.cnf);
         }
@@ -228,10 +257,13 @@ RuleDecision DecideRule(const std::array<CVariable, kAttributeCount>& variables)
     for (std::size_t a = 0; a < kAttributeCount; ++a) {
         const LabelSet& set = *kEndGameAttributes[a].labels;
         const bool onEntries = TestsOnEntries(a, variables[a].GetType());
+        const ValueEntries& entries = variables[a].GetEntries();
+        const FirstEntry first = onEntries ? FirstOf(entries) : FirstEntry{};
         std::size_t held = 0;
         for (std::size_t l = 0; l < set.count; ++l) {
-            outcomes[a][l] = onEntries ? TestOnEntries(variables[a].GetEntries(), set.labels[l])
-                                       : TestLabel(variables[a], set.labels[l]);
+            outcomes[a][l] = onEntries
+                                 ? TestOnEntries(entries, first, set.labels[l], kTestTexts[a][l])
+                                 : TestLabel(variables[a], set.labels[l]);
             if (outcomes[a][l].holds) {
                 holding |= LabelBit(a, l);
                 single[a] = l;
