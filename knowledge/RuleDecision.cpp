@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
+#include <utility>
 
 namespace {
 
@@ -149,23 +150,6 @@ bool TestsOnEntries(std::size_t attribute, DataType type) {
     return false;
 }
 
-// The texts of the == tests, their lengths known before any evaluation.
-using TestTexts = std::array<std::string_view, 2>;
-constexpr std::array<std::array<TestTexts, kMaxLabels>, kAttributeCount> kTestTexts = [] {
-    std::array<std::array<TestTexts, kMaxLabels>, kAttributeCount> texts{};
-    for (std::size_t a = 0; a < kAttributeCount; ++a) {
-        const LabelSet& set = *kEndGameAttributes[a].labels;
-        for (std::size_t l = 0; l < set.count; ++l) {
-            for (std::size_t t = 0; t < set.labels[l].testCount; ++t) {
-                if (set.labels[l].tests[t].text != nullptr) {
-                    texts[a][l][t] = set.labels[l].tests[t].text;
-                }
-            }
-        }
-    }
-    return texts;
-}();
-
 // What the <= and > tests read of a record: its first entry's number and CNF.
 struct FirstEntry {
     bool present = false;
@@ -186,19 +170,21 @@ FirstEntry FirstOf(const ValueEntries& entries) {
 // <= and > compare the first entry's number and lower the premise to its CNF when they hold;
 // == of a plain text holds at the first entry whose trimmed value is the text, lowering the
 // premise to that entry's CNF. Only for records of the string or boolean type when the label
-// has == tests.
-LabelOutcome TestOnEntries(const ValueEntries& entries, const FirstEntry& first,
-                           const ValueLabel& label, const TestTexts& texts) {
+// has == tests. The label is a constant, so its tests are laid out when compiled.
+template <std::size_t A, std::size_t L>
+LabelOutcome TestOnEntries(const ValueEntries& entries, const FirstEntry& first) {
+    constexpr const ValueLabel& label = kEndGameAttributes[A].labels->labels[L];
     LabelOutcome outcome;
     outcome.holds = true;
     double premise = 100.0;
     for (std::size_t t = 0; t < label.testCount && outcome.holds; ++t) {
         const LabelTest& test = label.tests[t];
         if (test.kind == LabelTestKind::Equals) {
+            const std::string_view text(test.text);
             outcome.holds = false;
             for (std::size_t i = 0; i < entries.size(); ++i) {
                 const ValueEntries::Parts entry = entries[i];
-                if (entry.trimmed == texts[t]) {
+                if (entry.trimmed == text) {
                     premise = Lowered(premise, entry.cnf);
                     outcome.holds = true;
                     break;
@@ -215,6 +201,40 @@ LabelOutcome TestOnEntries(const ValueEntries& entries, const FirstEntry& first,
     }
     outcome.premise = premise;
     return outcome;
+}
+
+// What the decision gathers from the labels' outcomes.
+struct Gathered {
+    Outcomes outcomes{};
+    LabelBits holding = 0;
+    bool oneLabelEach = true;
+    bool noneForSome = false;
+    std::array<std::size_t, kAttributeCount> single{};
+};
+
+// Every label of attribute A tested on its record, in label order.
+template <std::size_t A> void TestAttribute(const CVariable& variable, Gathered& gathered) {
+    constexpr std::size_t kCount = kEndGameAttributes[A].labels->count;
+    const bool onEntries = TestsOnEntries(A, variable.GetType());
+    const ValueEntries& entries = variable.GetEntries();
+    const FirstEntry first = onEntries ? FirstOf(entries) : FirstEntry{};
+    [&]<std::size_t... L>(std::index_sequence<L...>) {
+        ((gathered.outcomes[A][L] =
+              onEntries ? TestOnEntries<A, L>(entries, first)
+                        : TestLabel(variable, kEndGameAttributes[A].labels->labels[L])),
+         ...);
+    }
+    (std::make_index_sequence<kCount>{});
+    std::size_t held = 0;
+    for (std::size_t l = 0; l < kCount; ++l) {
+        if (gathered.outcomes[A][l].holds) {
+            gathered.holding |= LabelBit(A, l);
+            gathered.single[A] = l;
+            ++held;
+        }
+    }
+    gathered.oneLabelEach = gathered.oneLabelEach && held == 1;
+    gathered.noneForSome = gathered.noneForSome || held == 0;
 }
 
 // What the rule's tests, made in order until the first that fails, leave of a premise of 100.
@@ -249,30 +269,16 @@ RuleDecision DecideRule(const std::array<CVariable, kAttributeCount>& variables)
     const std::array<RuleDefinition, kDecidingRuleCount>& rules = EndGameRules();
     const CompiledRules& compiled = Compiled();
 
-    Outcomes outcomes{};
-    LabelBits holding = 0;
-    bool oneLabelEach = true;
-    bool noneForSome = false;
-    std::array<std::size_t, kAttributeCount> single{};
-    for (std::size_t a = 0; a < kAttributeCount; ++a) {
-        const LabelSet& set = *kEndGameAttributes[a].labels;
-        const bool onEntries = TestsOnEntries(a, variables[a].GetType());
-        const ValueEntries& entries = variables[a].GetEntries();
-        const FirstEntry first = onEntries ? FirstOf(entries) : FirstEntry{};
-        std::size_t held = 0;
-        for (std::size_t l = 0; l < set.count; ++l) {
-            outcomes[a][l] = onEntries
-                                 ? TestOnEntries(entries, first, set.labels[l], kTestTexts[a][l])
-                                 : TestLabel(variables[a], set.labels[l]);
-            if (outcomes[a][l].holds) {
-                holding |= LabelBit(a, l);
-                single[a] = l;
-                ++held;
-            }
-        }
-        oneLabelEach = oneLabelEach && held == 1;
-        noneForSome = noneForSome || held == 0;
+    Gathered gathered;
+    [&]<std::size_t... A>(std::index_sequence<A...>) {
+        (TestAttribute<A>(variables[A], gathered), ...);
     }
+    (std::make_index_sequence<kAttributeCount>{});
+    const Outcomes& outcomes = gathered.outcomes;
+    const LabelBits holding = gathered.holding;
+    const bool oneLabelEach = gathered.oneLabelEach;
+    const bool noneForSome = gathered.noneForSome;
+    const std::array<std::size_t, kAttributeCount>& single = gathered.single;
 
     RuleDecision decision;
     if (oneLabelEach) {
