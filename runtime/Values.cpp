@@ -5,6 +5,7 @@
 #include "runtime/Numbers.h"
 #include "runtime/StringUtil.h"
 
+#include <array>
 #include <cmath>
 #include <cstddef>
 
@@ -87,6 +88,23 @@ std::string_view WholeShownCnf(double cnf, ShownCnfDigits& room) {
     const auto whole = static_cast<long long>(cnf);
     if (static_cast<double>(whole) != cnf || (whole == 0 && std::signbit(cnf))) {
         return {};
+    }
+    // The usual CNFs, 0 to 100, come from a table made when compiled.
+    constexpr long long kTabled = 100;
+    static constexpr auto kTable = [] {
+        std::array<std::array<char, 4>, kTabled + 1> table{};
+        for (std::size_t n = 0; n <= kTabled; ++n) {
+            std::size_t length = n >= 100 ? 3 : n >= 10 ? 2 : 1;
+            table[n][3] = static_cast<char>(length);
+            for (std::size_t rest = n; length-- > 0; rest /= 10) {
+                table[n][length] = static_cast<char>('0' + rest % 10);
+            }
+        }
+        return table;
+    }();
+    if (whole >= 0 && whole <= kTabled) {
+        const std::array<char, 4>& tabled = kTable[static_cast<std::size_t>(whole)];
+        return {tabled.data(), static_cast<std::size_t>(tabled[3])};
     }
     char* const end = room.digits + sizeof room.digits;
     char* first = end;

@@ -3,6 +3,7 @@
 #include "runtime/Explanation.h"
 #include "runtime/FactTable.h"
 #include "runtime/FactsFile.h"
+#include "runtime/GoalVariable.h"
 #include "runtime/Numbers.h"
 #include "runtime/RuntimeState.h"
 #include "runtime/StringUtil.h"
@@ -205,6 +206,23 @@ TEST(FastPathTest, ExplanationLineJoinedAtOnceIsPrefixShownCnfAndSuffix) {
             << cnf;
     }
     g_explanation.clear();
+}
+
+TEST(FastPathTest, GoalValueAddedAloneIsTheEntryOfTheListWay) {
+    const std::vector<std::string> values = {"Lost", "Safe", "", " a ",
+                                             "a value long enough to grow"};
+    const std::vector<double> cnfs = {100.0, 0.0, -0.0, 87.5, 99.999, -20.0, 1e300, 150.0, 1e15};
+    for (const std::string& value : values) {
+        for (const double cnf : cnfs) {
+            CGoalVariable alone;
+            CGoalVariable listed;
+            alone.AddValue(value, cnf);
+            listed.AddValues({value}, cnf);
+            EXPECT_EQ(alone.GetValues(), listed.GetValues()) << cnf;
+            EXPECT_EQ(alone.GetValues().front(),
+                      MakeValueEntry(value, ShownCnfText(FullCnfText(cnf))));
+        }
+    }
 }
 
 } // namespace
