@@ -71,6 +71,16 @@ ValueEntryParts ReadValueEntry(const std::string& entry) {
 }
 
 std::string FullCnfText(double cnf) {
+    // A whole number prints as its digits and six zeros.
+    static constexpr std::string_view kZeros = ".000000";
+    ShownCnfDigits room;
+    if (const std::string_view whole = WholeShownCnf(cnf, room); !whole.empty()) {
+        std::string text;
+        text.reserve(whole.size() + kZeros.size());
+        text += whole;
+        text += kZeros;
+        return text;
+    }
     return FormatFixed(cnf);
 }
 

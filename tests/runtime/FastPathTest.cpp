@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -222,6 +223,29 @@ TEST(FastPathTest, GoalValueAddedAloneIsTheEntryOfTheListWay) {
             EXPECT_EQ(alone.GetValues().front(),
                       MakeValueEntry(value, ShownCnfText(FullCnfText(cnf))));
         }
+    }
+}
+
+TEST(FastPathTest, FullCnfTextIsWhatPrintfWrites) {
+    std::mt19937_64 random(31);
+    for (int trial = 0; trial < 100000; ++trial) {
+        double value = 0.0;
+        switch (trial % 3) {
+        case 0: // whole numbers, most of them small
+            value = static_cast<double>(static_cast<std::int64_t>(random() % 400) - 150);
+            break;
+        case 1: // whole numbers up to and past the quick path's bound
+            value =
+                std::ldexp(static_cast<double>(random() % 4096), static_cast<int>(random() % 60));
+            value = random() % 2 ? -value : value;
+            break;
+        default: // whole 64ths
+            value = static_cast<double>(static_cast<std::int64_t>(random() % 100000) - 5000) / 64.0;
+        }
+        ASSERT_EQ(FullCnfText(value), PrintfFixed(value)) << value;
+    }
+    for (double value : {0.0, -0.0, 100.0, 1e15, -1e15, 999999999999999.0, 1e300, 87.5}) {
+        EXPECT_EQ(FullCnfText(value), PrintfFixed(value)) << value;
     }
 }
 
