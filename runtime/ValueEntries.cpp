@@ -4,6 +4,9 @@
 #include "runtime/StringUtil.h"
 #include "runtime/Values.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <utility>
 
 namespace {
@@ -16,6 +19,24 @@ bool HoldsCnf(std::string_view text) {
         }
     }
     return false;
+}
+
+// Whether the text is 1 to 15 digits and nothing else, and if so their whole number, which a
+// double holds exactly.
+bool DigitsOnly(std::string_view text, std::uint64_t& whole) {
+    constexpr std::size_t kMaxDigits = 15;
+    if (text.empty() || text.size() > kMaxDigits) {
+        return false;
+    }
+    std::uint64_t number = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9') {
+            return false;
+        }
+        number = number * 10 + static_cast<std::uint64_t>(c - '0');
+    }
+    whole = number;
+    return true;
 }
 
 } // namespace
@@ -62,7 +83,13 @@ void ValueEntries::Append(std::string text) {
 
 void ValueEntries::AppendFact(std::string_view value, std::string_view cnfText) {
     static constexpr std::string_view kCnf = " CNF ";
-    if (m_size >= kKept || HoldsCnf(value) || HoldsCnf(cnfText)) {
+    // A text of digits alone, the usual value and CNF text of a fact, holds no "CNF" and reads
+    // as its whole number; it is looked at once for both.
+    std::uint64_t wholeValue = 0;
+    std::uint64_t wholeCnf = 0;
+    const bool digitValue = DigitsOnly(value, wholeValue);
+    const bool digitCnf = DigitsOnly(cnfText, wholeCnf);
+    if (m_size >= kKept || (!digitValue && HoldsCnf(value)) || (!digitCnf && HoldsCnf(cnfText))) {
         std::string text;
         text.reserve(value.size() + kCnf.size() + cnfText.size());
         text += value;
@@ -90,11 +117,19 @@ void ValueEntries::AppendFact(std::string_view value, std::string_view cnfText) 
         kept.text += kCnf;
         kept.text += cnfText;
     }
-    const std::string_view trimmed = TrimView(value);
     kept.read.valueEnd = value.size() + 1;
-    kept.read.trimmedBegin = static_cast<std::size_t>(trimmed.data() - value.data());
-    kept.read.trimmedEnd = kept.read.trimmedBegin + trimmed.size();
-    kept.read.cnf = ReadDouble(cnfText);
-    kept.read.number = ReadInt(value);
+    if (digitValue) {
+        // Nothing to trim; atoi clamps past the int32 range.
+        constexpr std::uint64_t kClamp = std::numeric_limits<std::int32_t>::max();
+        kept.read.trimmedBegin = 0;
+        kept.read.trimmedEnd = value.size();
+        kept.read.number = static_cast<std::int32_t>(std::min(wholeValue, kClamp));
+    } else {
+        const std::string_view trimmed = TrimView(value);
+        kept.read.trimmedBegin = static_cast<std::size_t>(trimmed.data() - value.data());
+        kept.read.trimmedEnd = kept.read.trimmedBegin + trimmed.size();
+        kept.read.number = ReadInt(value);
+    }
+    kept.read.cnf = digitCnf ? static_cast<double>(wholeCnf) : ReadDouble(cnfText);
     ++m_size;
 }

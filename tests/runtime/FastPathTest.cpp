@@ -147,11 +147,28 @@ TEST(FastPathTest, FactEntriesReadFromTheirTextsAsTheJoinedEntryReads) {
         "CN",
         "xCNFy",
         "-7",
+        "2147483647",
+        "2147483648",
+        "999999999999999",
+        "0001",
+        "12 ",
         "+3x",
         "NF",
         " a value long enough that its entry is joined the long way round, past 64 characters "};
-    const std::vector<std::string> cnfs = {"100",  " 60",   "80.5",    "",  "-0",          "CNF",
-                                           "NF 5", "1e999", "5 CNF 7", "C", " 100.000000 "};
+    const std::vector<std::string> cnfs = {"100",
+                                           " 60",
+                                           "80.5",
+                                           "",
+                                           "-0",
+                                           "CNF",
+                                           "NF 5",
+                                           "1e999",
+                                           "999999999999999",
+                                           "9999999999999999",
+                                           "007",
+                                           "5 CNF 7",
+                                           "C",
+                                           " 100.000000 "};
     std::mt19937 random(17);
     for (int trial = 0; trial < 20000; ++trial) {
         ValueEntries quick;
