@@ -55,8 +55,9 @@ public:
     // What Acquire of each record in turn does in the facts-only pass, in one pass over g_facts.
     static void AcquireAllFromFacts(std::span<CVariable> variables);
     // The same, noting for each record the index in g_facts of the first row whose name, not
-    // trimmed, is the record's name (the row FactSourceOf reads), or kNoRow when there is none.
-    // The span holds one index per record.
+    // trimmed, is the record's name (the row FactSourceOf reads), or kNoRow when there is none
+    // or the record's name has a blank at either end (no trimmed name matches it, so the rows
+    // must be looked up). The span holds one index per record.
     static void AcquireAllFromFacts(std::span<CVariable> variables,
                                     std::span<std::size_t> firstRowsNamed);
     static constexpr std::size_t kNoRow = static_cast<std::size_t>(-1);

@@ -10,6 +10,7 @@
 #include "runtime/StringUtil.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <string_view>
 #include <utility>
@@ -53,6 +54,17 @@ void CVariable::AcquireAllFromFacts(std::span<CVariable> variables) {
 void CVariable::AcquireAllFromFacts(std::span<CVariable> variables,
                                     std::span<std::size_t> firstRowsNamed) {
     std::fill(firstRowsNamed.begin(), firstRowsNamed.end(), kNoRow);
+    // The records' names taken out once, so that matching a row reads none of the records.
+    constexpr std::size_t kHeld = 16;
+    if (variables.size() > kHeld) {
+        AcquireAllFromFacts(variables.first(kHeld), firstRowsNamed.first(kHeld));
+        AcquireAllFromFacts(variables.subspan(kHeld), firstRowsNamed.subspan(kHeld));
+        return;
+    }
+    std::array<std::string_view, kHeld> names;
+    for (std::size_t v = 0; v < variables.size(); ++v) {
+        names[v] = variables[v].GetName();
+    }
     for (std::size_t r = 0; r < g_facts.size(); ++r) {
         const FactRow& row = g_facts[r];
         const std::string& field = FactField(row, 0);
@@ -61,7 +73,7 @@ void CVariable::AcquireAllFromFacts(std::span<CVariable> variables,
         // trimmed.
         const bool untrimmed = name.size() == field.size();
         for (std::size_t v = 0; v < variables.size(); ++v) {
-            if (SameText(name, variables[v].GetName())) {
+            if (SameText(name, names[v])) {
                 AppendFactEntry(variables[v].m_values, row);
                 if (untrimmed && firstRowsNamed[v] == kNoRow) {
                     firstRowsNamed[v] = r;

@@ -4,6 +4,7 @@
 #include "runtime/ConditionCatalog.h"
 #include "runtime/FactTable.h"
 #include "runtime/RuntimeState.h"
+#include "runtime/StringUtil.h"
 #include "runtime/Variable.h"
 #include "support/ScriptedAsker.h"
 
@@ -114,7 +115,11 @@ TEST_F(AcquisitionTest, RowsNotedAtOnceAreTheRowsWhoseSourceTheLookupGives) {
             row.resize(random() % 4 == 0 ? random() % 5 : 5); // some rows short
             g_facts.push_back(row);
         }
-        const std::vector<std::string> recordNames = {"A", "B", "a", "Z", "A"};
+        // Every other trial more records than are matched in one go.
+        std::vector<std::string> recordNames = {"A", "B", "a", "Z", "A"};
+        for (int more = trial % 2 == 0 ? 4 : 0; more > 0; --more) {
+            recordNames.insert(recordNames.end(), {"B", "A", "Z", "a", " A"});
+        }
         std::vector<CVariable> plain;
         std::vector<CVariable> noted;
         for (const std::string& name : recordNames) {
@@ -126,6 +131,11 @@ TEST_F(AcquisitionTest, RowsNotedAtOnceAreTheRowsWhoseSourceTheLookupGives) {
         CVariable::AcquireAllFromFacts(noted, firstRows);
         for (std::size_t v = 0; v < recordNames.size(); ++v) {
             ASSERT_EQ(noted[v].GetValues(), plain[v].GetValues());
+            if (Trim(recordNames[v]) != recordNames[v]) {
+                // A name with a blank at an end is left to the lookup.
+                ASSERT_EQ(firstRows[v], CVariable::kNoRow);
+                continue;
+            }
             const std::string_view source = firstRows[v] == CVariable::kNoRow
                                                 ? std::string_view()
                                                 : FactField(g_facts[firstRows[v]], 4);
