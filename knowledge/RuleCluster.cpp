@@ -13,6 +13,9 @@
 
 namespace {
 
+// The field of a fact row that holds its source text.
+constexpr std::size_t kSourceField = 4;
+
 // The definitions as the records take them, made once; every record refers to them.
 struct PreparedAttribute {
     VariableDefinition definition;
@@ -109,9 +112,10 @@ bool CRuleCluster::AcquireAll() {
     // Taking facts sets no flag, so in the facts-only pass, unless a flag ends the evaluation
     // after the first record, every record takes its facts in one pass over them.
     if (!g_bAcquirePass && !g_bStopRun && !g_bFactsEdited) {
-        CVariable::AcquireAllFromFacts(m_variables);
+        CVariable::AcquireAllFromFacts(m_variables, m_sourceRows);
         return true;
     }
+    m_sourceRows.fill(CVariable::kNoRow); // asking may replace the facts
     for (CVariable& variable : m_variables) {
         variable.Acquire();
         if (g_bStopRun || g_bFactsEdited) {
@@ -141,7 +145,10 @@ void CRuleCluster::Fire(int rule, double premise) {
     for (std::size_t a = 0; a < kAttributeCount; ++a) {
         const PreparedAttribute& attribute = prepared.attributes[a];
         const std::size_t label = fired.labels[a];
-        source = FactSourceOf(m_variables[a].GetName());
+        // Rows are only appended or have their CNF replaced since the acquisition noted them.
+        source = m_sourceRows[a] != CVariable::kNoRow
+                     ? FactField(g_facts[m_sourceRows[a]], kSourceField)
+                     : FactSourceOf(m_variables[a].GetName());
         AppendExplanationLine(attribute.explainPrefixes[label],
                               m_variables[a].GetValueCnf(attribute.labels[label]), source);
     }

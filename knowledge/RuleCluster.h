@@ -7,6 +7,7 @@
 #include "runtime/Variable.h"
 
 #include <array>
+#include <cstddef>
 #include <vector>
 
 // A plain record: its fields are open, as every pass builds, evaluates and drops it at once.
@@ -35,6 +36,15 @@ public:
     bool m_bNoRuleFired = true;
 
 private:
+    // Per attribute, the row of g_facts whose source text its explanation line shows, noted by
+    // the facts-only acquisition; CVariable::kNoRow when it must be looked up.
+    std::array<std::size_t, kAttributeCount> m_sourceRows = NoSourceRows();
+    static constexpr std::array<std::size_t, kAttributeCount> NoSourceRows() {
+        std::array<std::size_t, kAttributeCount> rows{};
+        rows.fill(CVariable::kNoRow);
+        return rows;
+    }
+
     void Define();
     // False when the evaluation must end: a question was cancelled or facts were edited.
     bool AcquireAll();

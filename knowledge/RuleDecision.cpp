@@ -4,6 +4,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
+#include <utility>
 
 namespace {
 
@@ -80,6 +82,161 @@ const CompiledRules& Compiled() {
 
 using Outcomes = std::array<std::array<LabelOutcome, kMaxLabels>, kAttributeCount>;
 
+// An == test whose text has no "," and no blank at either end: the operator compares it, as
+// its one part, with each entry's trimmed value, on the string and boolean types.
+constexpr bool IsPlainText(const char* text) {
+    if (text == nullptr) {
+        return false;
+    }
+    const std::string_view view(text);
+    const auto blank = [](char c) {
+        return c == ' ' || c == '\t' || c == '\v' || c == '\r' || c == '\n';
+    };
+    return view.find(',') == std::string_view::npos &&
+           (view.empty() || (!blank(view.front()) && !blank(view.back())));
+}
+
+// Whether every == test of the label set's labels has a plain text.
+constexpr bool HasOnlyPlainTexts(const LabelSet& set) {
+    for (std::size_t l = 0; l < set.count; ++l) {
+        for (std::size_t t = 0; t < set.labels[l].testCount; ++t) {
+            const LabelTest& test = set.labels[l].tests[t];
+            if (test.kind == LabelTestKind::Equals && !IsPlainText(test.text)) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+constexpr bool HasTextTests(const LabelSet& set) {
+    for (std::size_t l = 0; l < set.count; ++l) {
+        for (std::size_t t = 0; t < set.labels[l].testCount; ++t) {
+            if (set.labels[l].tests[t].kind == LabelTestKind::Equals) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// How an attribute's labels can be tested straight on the record's entries.
+enum class EntryTests : std::uint8_t {
+    Never,     // an == test whose text the operator would split or trim
+    Always,    // numbers only: the operators look at nothing but the entries
+    OfTextType // == tests of plain texts: on the string and boolean types
+};
+
+constexpr std::array<EntryTests, kAttributeCount> kEntryTests = [] {
+    std::array<EntryTests, kAttributeCount> tests{};
+    for (std::size_t a = 0; a < kAttributeCount; ++a) {
+        const LabelSet& set = *kEndGameAttributes[a].labels;
+        tests[a] = !HasOnlyPlainTexts(set) ? EntryTests::Never
+                   : HasTextTests(set)     ? EntryTests::OfTextType
+                                           : EntryTests::Always;
+    }
+    return tests;
+}();
+
+bool TestsOnEntries(std::size_t attribute, DataType type) {
+    switch (kEntryTests[attribute]) {
+    case EntryTests::Always:
+        return true;
+    case EntryTests::OfTextType:
+        return type == kTypeString || type == kTypeBoolean;
+    case EntryTests::Never:
+        break;
+    }
+    return false;
+}
+
+// What the <= and > tests read of a record: its first entry's number and CNF.
+struct FirstEntry {
+    bool present = false;
+    std::int32_t number = 0;
+    double cnf = 0.0;
+};
+
+FirstEntry FirstOf(const ValueEntries& entries) {
+    FirstEntry first;
+    if (!entries.empty()) {
+        const ValueEntries::Parts parts = entries[0];
+        first = {true, parts.number, parts.cnf};
+    }
+    return first;
+}
+
+// The label's outcome read straight from the entries, as the operators would make its tests:
+// <= and > compare the first entry's number and lower the premise to its CNF when they hold;
+// == of a plain text holds at the first entry whose trimmed value is the text, lowering the
+// premise to that entry's CNF. Only for records of the string or boolean type when the label
+// has == tests. The label is a constant, so its tests are laid out when compiled.
+template <std::size_t A, std::size_t L>
+LabelOutcome TestOnEntries(const ValueEntries& entries, const FirstEntry& first) {
+    constexpr const ValueLabel& label = kEndGameAttributes[A].labels->labels[L];
+    LabelOutcome outcome;
+    outcome.holds = true;
+    double premise = 100.0;
+    for (std::size_t t = 0; t < label.testCount && outcome.holds; ++t) {
+        const LabelTest& test = label.tests[t];
+        if (test.kind == LabelTestKind::Equals) {
+            const std::string_view text(test.text);
+            outcome.holds = false;
+            for (std::size_t i = 0; i < entries.size(); ++i) {
+                const ValueEntries::Parts entry = entries[i];
+                if (entry.trimmed == text) {
+                    premise = Lowered(premise, entry.cnf);
+                    outcome.holds = true;
+                    break;
+                }
+            }
+            continue;
+        }
+        outcome.holds =
+            first.present && (test.kind == LabelTestKind::AtMost ? first.number <= test.number
+                                                                 : first.number > test.number);
+        if (outcome.holds) {
+            premise = Lowered(premise, first.cnf);
+        }
+    }
+    outcome.premise = premise;
+    return outcome;
+}
+
+// What the decision gathers from the labels' outcomes.
+struct Gathered {
+    Outcomes outcomes{};
+    LabelBits holding = 0;
+    bool oneLabelEach = true;
+    bool noneForSome = false;
+    std::array<std::size_t, kAttributeCount> single{};
+};
+
+// Every label of attribute A tested on its record, in label order.
+template <std::size_t A> void TestAttribute(const CVariable& variable, Gathered& gathered) {
+    constexpr std::size_t kCount = kEndGameAttributes[A].labels->count;
+    const bool onEntries = TestsOnEntries(A, variable.GetType());
+    const ValueEntries& entries = variable.GetEntries();
+    const FirstEntry first = onEntries ? FirstOf(entries) : FirstEntry{};
+    [&]<std::size_t... L>(std::index_sequence<L...>) {
+        ((gathered.outcomes[A][L] =
+              onEntries ? TestOnEntries<A, L>(entries, first)
+                        : TestLabel(variable, kEndGameAttributes[A].labels->labels[L])),
+         ...);
+    }
+    (std::make_index_sequence<kCount>{});
+    std::size_t held = 0;
+    for (std::size_t l = 0; l < kCount; ++l) {
+        if (gathered.outcomes[A][l].holds) {
+            gathered.holding |= LabelBit(A, l);
+            gathered.single[A] = l;
+            ++held;
+        }
+    }
+    gathered.oneLabelEach = gathered.oneLabelEach && held == 1;
+    gathered.noneForSome = gathered.noneForSome || held == 0;
+}
+
 // What the rule's tests, made in order until the first that fails, leave of a premise of 100.
 double PremiseLeftBy(const RuleDefinition& rule, const Outcomes& outcomes) {
     double premise = 100.0;
@@ -112,25 +269,16 @@ RuleDecision DecideRule(const std::array<CVariable, kAttributeCount>& variables)
     const std::array<RuleDefinition, kDecidingRuleCount>& rules = EndGameRules();
     const CompiledRules& compiled = Compiled();
 
-    Outcomes outcomes{};
-    LabelBits holding = 0;
-    bool oneLabelEach = true;
-    bool noneForSome = false;
-    std::array<std::size_t, kAttributeCount> single{};
-    for (std::size_t a = 0; a < kAttributeCount; ++a) {
-        const LabelSet& set = *kEndGameAttributes[a].labels;
-        std::size_t held = 0;
-        for (std::size_t l = 0; l < set.count; ++l) {
-            outcomes[a][l] = TestLabel(variables[a], set.labels[l]);
-            if (outcomes[a][l].holds) {
-                holding |= LabelBit(a, l);
-                single[a] = l;
-                ++held;
-            }
-        }
-        oneLabelEach = oneLabelEach && held == 1;
-        noneForSome = noneForSome || held == 0;
+    Gathered gathered;
+    [&]<std::size_t... A>(std::index_sequence<A...>) {
+        (TestAttribute<A>(variables[A], gathered), ...);
     }
+    (std::make_index_sequence<kAttributeCount>{});
+    const Outcomes& outcomes = gathered.outcomes;
+    const LabelBits holding = gathered.holding;
+    const bool oneLabelEach = gathered.oneLabelEach;
+    const bool noneForSome = gathered.noneForSome;
+    const std::array<std::size_t, kAttributeCount>& single = gathered.single;
 
     RuleDecision decision;
     if (oneLabelEach) {

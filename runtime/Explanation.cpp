@@ -6,6 +6,8 @@
 #include "runtime/StringUtil.h"
 #include "runtime/Values.h"
 
+#include <cstddef>
+
 void AddExplanationLine(std::string& line, double cnf, const std::string& suffix) {
     AppendShownCnf(line, cnf);
     line += suffix;
@@ -14,6 +16,19 @@ void AddExplanationLine(std::string& line, double cnf, const std::string& suffix
 }
 
 void AppendExplanationLine(std::string_view prefix, double cnf, std::string_view suffix) {
+    // A short line with a whole-number CNF is joined on the stack and stored in one piece.
+    ShownCnfDigits room;
+    const std::string_view whole = WholeShownCnf(cnf, room);
+    const std::size_t size = prefix.size() + whole.size() + suffix.size() + 1;
+    if (constexpr std::size_t kShortLine = 128; !whole.empty() && size <= kShortLine) {
+        char joined[kShortLine];
+        prefix.copy(joined, prefix.size());
+        whole.copy(joined + prefix.size(), whole.size());
+        suffix.copy(joined + prefix.size() + whole.size(), suffix.size());
+        joined[size - 1] = '\n';
+        g_explanation.emplace_back(joined, size);
+        return;
+    }
     // Room for the usual shown CNF ("100") without growing.
     constexpr std::size_t kShownCnf = 3;
     std::string& line = g_explanation.emplace_back();

@@ -15,18 +15,11 @@ constexpr std::size_t kValue = 1;
 constexpr std::size_t kCnf = 2;
 constexpr std::size_t kSource = 4;
 
-// What a field that a row lacks reads as; a constant, so no lookup pays for a guard.
-const std::string kMissingField;
-
 bool IsRowOf(const FactRow& row, const std::string& name) {
     return TrimmedEquals(FactField(row, kName), name);
 }
 
 } // namespace
-
-const std::string& FactField(const FactRow& row, std::size_t index) {
-    return index < row.size() ? row[index] : kMissingField;
-}
 
 bool IsFact(const std::string& name) {
     return std::any_of(g_facts.begin(), g_facts.end(),

@@ -9,8 +9,14 @@
 #include <string>
 #include <string_view>
 
-// Field [index] of the row, or "" when the row is shorter.
-const std::string& FactField(const FactRow& row, std::size_t index);
+// What a field that a row lacks reads as; a constant, so no lookup pays for a guard.
+inline const std::string kMissingFactField;
+
+// Field [index] of the row, or "" when the row is shorter. Inline: every lookup calls it for
+// every row it walks.
+inline const std::string& FactField(const FactRow& row, std::size_t index) {
+    return index < row.size() ? row[index] : kMissingFactField;
+}
 
 // True when g_facts holds a row of the name.
 bool IsFact(const std::string& name);

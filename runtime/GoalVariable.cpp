@@ -1,5 +1,6 @@
 #include "runtime/GoalVariable.h"
 
+#include <cstddef>
 #include <utility>
 
 bool CGoalVariable::Define(std::string name, DataType type, bool flag) {
@@ -27,7 +28,14 @@ bool CGoalVariable::AddValues(const std::vector<std::string>& values, const doub
 }
 
 void CGoalVariable::AddValue(const std::string& value, double cnf) {
-    m_values.push_back(MakeValueEntry(value, ShownCnfOf(cnf)));
+    // The entry MakeValueEntry(value, ShownCnfOf(cnf)) gives, built where it is kept.
+    static constexpr char kCnf[] = " CNF ";
+    constexpr std::size_t kShownCnf = 3; // room for the usual "100"
+    std::string& entry = m_values.emplace_back();
+    entry.reserve(value.size() + sizeof kCnf - 1 + kShownCnf);
+    entry += value;
+    entry += kCnf;
+    AppendShownCnf(entry, cnf);
 }
 
 void CGoalVariable::SetName(std::string name) {

@@ -94,6 +94,17 @@ bool ReadShortDecimal(std::string_view text, std::size_t pos, bool negative, dou
 } // namespace
 
 double ReadDouble(std::string_view text) {
+    // The commonest text, a few digits and nothing else ("100"), is its own whole number.
+    if (constexpr std::size_t kWholeDigits = 15; !text.empty() && text.size() <= kWholeDigits) {
+        std::uint64_t whole = 0;
+        std::size_t pos = 0;
+        for (; pos < text.size() && IsDigit(text[pos]); ++pos) {
+            whole = whole * 10 + static_cast<std::uint64_t>(text[pos] - '0');
+        }
+        if (pos == text.size()) {
+            return static_cast<double>(whole);
+        }
+    }
     std::size_t pos = 0;
     const bool negative = SkipSpaceAndSign(text, pos);
     if (double quick = 0.0; ReadShortDecimal(text, pos, negative, quick)) {

@@ -22,11 +22,10 @@ public:
     const T& Get() const { return *m_value; }
 
 private:
-    static const T& Empty() {
-        static const T empty{};
-        return empty;
-    }
+    // Made when compiled, so a record made during start-up already reads it and no access
+    // pays for a guard.
+    static constinit inline const T kEmpty{};
 
     std::shared_ptr<const T> m_own;
-    const T* m_value = &Empty(); // into m_own's value, a referred value or Empty()
+    const T* m_value = &kEmpty; // into m_own's value, a referred value or kEmpty
 };

@@ -38,6 +38,9 @@ public:
 
     void Assign(std::vector<std::string> texts);
     void Append(std::string text);
+    // Append of the entry a fact gives, value + " CNF " + cnfText, its parts read from the two
+    // texts rather than from the joined entry when neither holds "CNF".
+    void AppendFact(std::string_view value, std::string_view cnfText);
 
 private:
     // Offsets rather than views, so an entry's parts survive the entry being moved.

@@ -5,6 +5,7 @@
 #include "runtime/Numbers.h"
 #include "runtime/StringUtil.h"
 
+#include <array>
 #include <cmath>
 #include <cstddef>
 
@@ -70,6 +71,16 @@ ValueEntryParts ReadValueEntry(const std::string& entry) {
 }
 
 std::string FullCnfText(double cnf) {
+    // A whole number prints as its digits and six zeros.
+    static constexpr std::string_view kZeros = ".000000";
+    ShownCnfDigits room;
+    if (const std::string_view whole = WholeShownCnf(cnf, room); !whole.empty()) {
+        std::string text;
+        text.reserve(whole.size() + kZeros.size());
+        text += whole;
+        text += kZeros;
+        return text;
+    }
     return FormatFixed(cnf);
 }
 
@@ -77,27 +88,52 @@ std::string ShownCnfText(const std::string& cnfText) {
     return Left(cnfText, cnfText.find('.'));
 }
 
-void AppendShownCnf(std::string& text, double cnf) {
+std::string_view WholeShownCnf(double cnf, ShownCnfDigits& room) {
     // A whole number well within a double's exact integers is its own whole-number part; the
     // "%f" text of negative zero keeps its sign ("-0"), so it takes the long way.
     constexpr double kExactLimit = 1e15;
-    if (std::fabs(cnf) < kExactLimit) {
-        const auto whole = static_cast<long long>(cnf);
-        if (static_cast<double>(whole) == cnf && !(whole == 0 && std::signbit(cnf))) {
-            char digits[24];
-            char* const end = digits + sizeof digits;
-            char* first = end;
-            auto magnitude = static_cast<unsigned long long>(whole < 0 ? -whole : whole);
-            do {
-                *--first = static_cast<char>('0' + magnitude % 10);
-                magnitude /= 10;
-            } while (magnitude != 0);
-            if (whole < 0) {
-                *--first = '-';
+    if (!(std::fabs(cnf) < kExactLimit)) {
+        return {};
+    }
+    const auto whole = static_cast<long long>(cnf);
+    if (static_cast<double>(whole) != cnf || (whole == 0 && std::signbit(cnf))) {
+        return {};
+    }
+    // The usual CNFs, 0 to 100, come from a table made when compiled.
+    constexpr long long kTabled = 100;
+    static constexpr auto kTable = [] {
+        std::array<std::array<char, 4>, kTabled + 1> table{};
+        for (std::size_t n = 0; n <= kTabled; ++n) {
+            std::size_t length = n >= 100 ? 3 : n >= 10 ? 2 : 1;
+            table[n][3] = static_cast<char>(length);
+            for (std::size_t rest = n; length-- > 0; rest /= 10) {
+                table[n][length] = static_cast<char>('0' + rest % 10);
             }
-            text.append(first, static_cast<std::size_t>(end - first));
-            return;
         }
+        return table;
+    }();
+    if (whole >= 0 && whole <= kTabled) {
+        const std::array<char, 4>& tabled = kTable[static_cast<std::size_t>(whole)];
+        return {tabled.data(), static_cast<std::size_t>(tabled[3])};
+    }
+    char* const end = room.digits + sizeof room.digits;
+    char* first = end;
+    auto magnitude = static_cast<unsigned long long>(whole < 0 ? -whole : whole);
+    do {
+        *--first = static_cast<char>('0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude != 0);
+    if (whole < 0) {
+        *--first = '-';
+    }
+    return {first, static_cast<std::size_t>(end - first)};
+}
+
+void AppendShownCnf(std::string& text, double cnf) {
+    ShownCnfDigits room;
+    if (const std::string_view whole = WholeShownCnf(cnf, room); !whole.empty()) {
+        text += whole;
+        return;
     }
     text += ShownCnfText(FullCnfText(cnf));
 }

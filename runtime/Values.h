@@ -67,6 +67,13 @@ std::string ShownCnfText(const std::string& cnfText);
 std::string ShownCnfOf(double cnf);
 // Appends ShownCnfOf(cnf) to the text.
 void AppendShownCnf(std::string& text, double cnf);
+// Room for the shown text of a whole-number CNF.
+struct ShownCnfDigits {
+    char digits[24];
+};
+// ShownCnfOf(cnf), written into the room, when cnf is a whole number well within a double's
+// exact integers (negative zero excepted); empty for every other CNF.
+std::string_view WholeShownCnf(double cnf, ShownCnfDigits& room);
 
 // (a / 100 * b / 100) * 100, in that order, nothing clamped.
 double MultiplyCnf(double a, double b);

@@ -8,6 +8,7 @@
 #include "runtime/Values.h"
 #include "runtime/VariableSettings.h"
 
+#include <cstddef>
 #include <span>
 #include <string>
 #include <vector>
@@ -53,6 +54,13 @@ public:
     void Acquire();
     // What Acquire of each record in turn does in the facts-only pass, in one pass over g_facts.
     static void AcquireAllFromFacts(std::span<CVariable> variables);
+    // The same, noting for each record the index in g_facts of the first row whose name, not
+    // trimmed, is the record's name (the row FactSourceOf reads), or kNoRow when there is none
+    // or the record's name has a blank at either end (no trimmed name matches it, so the rows
+    // must be looked up). The span holds one index per record.
+    static void AcquireAllFromFacts(std::span<CVariable> variables,
+                                    std::span<std::size_t> firstRowsNamed);
+    static constexpr std::size_t kNoRow = static_cast<std::size_t>(-1);
     // Appends the value entry of the first fact of the attribute; false when there is none.
     bool TakeFromFacts();
     // Asks the attribute's question through the installed question interface; the facts it

@@ -9,6 +9,8 @@
 #include "runtime/RuntimeState.h"
 #include "runtime/StringUtil.h"
 
+#include <algorithm>
+#include <array>
 #include <cstddef>
 #include <string_view>
 #include <utility>
@@ -20,8 +22,9 @@ bool IsFactOf(const FactRow& row, const std::string& name) {
     return TrimmedEquals(FactField(row, 0), name);
 }
 
-ValueEntry FactEntry(const FactRow& row) {
-    return MakeValueEntry(FactField(row, 1), FactField(row, 2));
+// The row's value entry: value + " CNF " + CNF text.
+void AppendFactEntry(ValueEntries& values, const FactRow& row) {
+    values.AppendFact(FactField(row, 1), FactField(row, 2));
 }
 
 } // namespace
@@ -30,7 +33,7 @@ bool CVariable::TakeFromFacts() {
     const std::string& name = GetName();
     for (const FactRow& row : g_facts) {
         if (IsFactOf(row, name)) {
-            m_values.Append(FactEntry(row));
+            AppendFactEntry(m_values, row);
             return true;
         }
     }
@@ -42,7 +45,39 @@ void CVariable::AcquireAllFromFacts(std::span<CVariable> variables) {
         const std::string_view name = TrimView(FactField(row, 0));
         for (CVariable& variable : variables) {
             if (SameText(name, variable.GetName())) {
-                variable.m_values.Append(FactEntry(row));
+                AppendFactEntry(variable.m_values, row);
+            }
+        }
+    }
+}
+
+void CVariable::AcquireAllFromFacts(std::span<CVariable> variables,
+                                    std::span<std::size_t> firstRowsNamed) {
+    std::fill(firstRowsNamed.begin(), firstRowsNamed.end(), kNoRow);
+    // The records' names taken out once, so that matching a row reads none of the records.
+    constexpr std::size_t kHeld = 16;
+    if (variables.size() > kHeld) {
+        AcquireAllFromFacts(variables.first(kHeld), firstRowsNamed.first(kHeld));
+        AcquireAllFromFacts(variables.subspan(kHeld), firstRowsNamed.subspan(kHeld));
+        return;
+    }
+    std::array<std::string_view, kHeld> names;
+    for (std::size_t v = 0; v < variables.size(); ++v) {
+        names[v] = variables[v].GetName();
+    }
+    for (std::size_t r = 0; r < g_facts.size(); ++r) {
+        const FactRow& row = g_facts[r];
+        const std::string& field = FactField(row, 0);
+        const std::string_view name = TrimView(field);
+        // The untrimmed name equals a record's name when the trimmed one does and nothing was
+        // trimmed.
+        const bool untrimmed = name.size() == field.size();
+        for (std::size_t v = 0; v < variables.size(); ++v) {
+            if (SameText(name, names[v])) {
+                AppendFactEntry(variables[v].m_values, row);
+                if (untrimmed && firstRowsNamed[v] == kNoRow) {
+                    firstRowsNamed[v] = r;
+                }
             }
         }
     }
@@ -54,7 +89,7 @@ void CVariable::Acquire() {
     if (!g_bAcquirePass) {
         for (const FactRow& row : g_facts) {
             if (IsFactOf(row, name)) {
-                m_values.Append(FactEntry(row));
+                AppendFactEntry(m_values, row);
             }
         }
         return;
@@ -70,7 +105,7 @@ void CVariable::Acquire() {
                 continue;
             }
             if (!first) {
-                m_values.Append(FactEntry(row));
+                AppendFactEntry(m_values, row);
             }
             first = false;
         }

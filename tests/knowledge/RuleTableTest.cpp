@@ -159,8 +159,10 @@ TEST_F(RuleTableTest, CompiledDecisionMatchesThePlainScan) {
         bool severalValues = false;
         for (std::size_t a = 0; a < 7; ++a) {
             const bool isYesNo = a == 3 || a >= 5;
-            variables[a].Define(kAttributeNames[a], isYesNo ? 6 : 3, 1, false, "", 0, 0, "EndGame",
-                                "", "");
+            // Mostly the knowledge base's types, sometimes another that the operators accept.
+            const auto typeRoll = static_cast<unsigned>(random() % 4);
+            const int type = isYesNo ? (typeRoll == 0 ? 1 : 6) : (typeRoll == 0 ? 2 : 3);
+            variables[a].Define(kAttributeNames[a], type, 1, false, "", 0, 0, "EndGame", "", "");
             // Mostly one value, sometimes none or several (yes/no ones mostly both).
             const auto roll = static_cast<unsigned>(random() % 10);
             const std::size_t count = roll == 0 ? 0 : roll < 7 ? 1 : 2 + roll % 2;

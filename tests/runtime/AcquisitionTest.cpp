@@ -2,14 +2,18 @@
 // external source, and which facts that records.
 
 #include "runtime/ConditionCatalog.h"
+#include "runtime/FactTable.h"
 #include "runtime/RuntimeState.h"
+#include "runtime/StringUtil.h"
 #include "runtime/Variable.h"
 #include "support/ScriptedAsker.h"
 
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -95,6 +99,52 @@ TEST_F(AcquisitionTest, AllRecordsAtOnceTakeWhatEachTakesInTurn) {
     EXPECT_EQ(atOnce[1].GetValues(), (Values{"TRUE CNF ", " FALSE  CNF CNF 5"}));
     EXPECT_TRUE(asker_.Requests().empty());
     EXPECT_EQ(g_facts, before);
+}
+
+TEST_F(AcquisitionTest, RowsNotedAtOnceAreTheRowsWhoseSourceTheLookupGives) {
+    const std::vector<std::string> names = {"A", " A", "A ", "B", "\tB", "a", "", " "};
+    const std::vector<std::string> sources = {kUser, " from the Rules", "", " from the COM"};
+    std::mt19937 random(29);
+    for (int trial = 0; trial < 3000; ++trial) {
+        g_bAcquirePass = false;
+        g_facts.clear();
+        const std::size_t rows = random() % 7;
+        for (std::size_t r = 0; r < rows; ++r) {
+            FactRow row = {names[random() % names.size()], std::to_string(r), "100", "C",
+                           sources[random() % sources.size()] + std::to_string(r)};
+            row.resize(random() % 4 == 0 ? random() % 5 : 5); // some rows short
+            g_facts.push_back(row);
+        }
+        // Every other trial more records than are matched in one go.
+        std::vector<std::string> recordNames = {"A", "B", "a", "Z", "A"};
+        for (int more = trial % 2 == 0 ? 4 : 0; more > 0; --more) {
+            recordNames.insert(recordNames.end(), {"B", "A", "Z", "a", " A"});
+        }
+        std::vector<CVariable> plain;
+        std::vector<CVariable> noted;
+        for (const std::string& name : recordNames) {
+            plain.push_back(Attribute(name, kTypeInteger));
+            noted.push_back(Attribute(name, kTypeInteger));
+        }
+        std::vector<std::size_t> firstRows(recordNames.size(), 0);
+        CVariable::AcquireAllFromFacts(plain);
+        CVariable::AcquireAllFromFacts(noted, firstRows);
+        for (std::size_t v = 0; v < recordNames.size(); ++v) {
+            ASSERT_EQ(noted[v].GetValues(), plain[v].GetValues());
+            if (Trim(recordNames[v]) != recordNames[v]) {
+                // A name with a blank at an end is left to the lookup.
+                ASSERT_EQ(firstRows[v], CVariable::kNoRow);
+                continue;
+            }
+            const std::string_view source = firstRows[v] == CVariable::kNoRow
+                                                ? std::string_view()
+                                                : FactField(g_facts[firstRows[v]], 4);
+            ASSERT_EQ(source, FactSourceOf(recordNames[v])) << "trial " << trial;
+            if (firstRows[v] != CVariable::kNoRow) {
+                ASSERT_EQ(FactField(g_facts[firstRows[v]], 0), recordNames[v]);
+            }
+        }
+    }
 }
 
 TEST_F(AcquisitionTest, AskingPassTakesFactsFirstAndKeepsValuesItHas) {
