@@ -22,9 +22,10 @@ public:
     const T& Get() const { return *m_value; }
 
 private:
-    // Made when compiled, so a record made during start-up already reads it and no access
-    // pays for a guard.
-    static constinit inline const T kEmpty{};
+    // A static member rather than a function's static, so no access pays for a guard. g++
+    // initialises it when compiling; clang with this standard library cannot (its std::string
+    // is not constant-initialisable there), so it is not declared constinit.
+    static inline const T kEmpty{};
 
     std::shared_ptr<const T> m_own;
     const T* m_value = &kEmpty; // into m_own's value, a referred value or kEmpty
