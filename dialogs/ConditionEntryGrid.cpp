@@ -4,13 +4,10 @@
 
 #include "dialogs/ConditionEntryStorage.h"
 #include "dialogs/FactFileRows.h"
+#include "dialogs/FactGridHeader.h"
 #include "platform/FlexGrid.h"
 
-#include <QStringList>
-
 #include <cstddef>
-
-using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -22,14 +19,7 @@ constexpr int kCnfColumn = 4;
 } // namespace
 
 void CConditionEntry::InitGridHeader() {
-    const QStringList headers = {u"Cluster Name"_s, u"Condition Name"_s, u"Condition Value"_s,
-                                 u"Cnf"_s};
-    // Texts go to columns 1 to 4, widths to columns 0 to 3: the last column keeps the grid's
-    // default width.
-    for (int i = 0; i < static_cast<int>(headers.size()); ++i) {
-        m_grid->SetTextMatrix(0, i + 1, headers[i]);
-        m_grid->SetColWidth(i, i == 0 ? 500 : 1500);
-    }
+    WriteFactGridHeader(*m_grid, {"Cluster Name", "Condition Name", "Condition Value", "Cnf"});
 }
 
 // One row more for every call with picks: below the picks there is always one empty row.

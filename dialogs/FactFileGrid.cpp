@@ -4,11 +4,11 @@
 
 #include "dialogs/FactFileRows.h"
 #include "dialogs/FactFileStorage.h"
+#include "dialogs/FactGridHeader.h"
 #include "platform/FlexGrid.h"
 #include "runtime/FactTable.h"
 #include "runtime/FileRead.h"
 
-#include <array>
 #include <optional>
 
 namespace {
@@ -23,10 +23,6 @@ constexpr std::size_t kValue = 1;
 constexpr std::size_t kCnf = 2;
 constexpr std::size_t kCluster = 3;
 
-constexpr std::array<const char*, 4> kHeaders{"Cluster Name", "Condition Name", "Cluster Value",
-                                              "Cnf"};
-constexpr std::array<int, 4> kWidthsTwips{500, 1500, 1500, 1500}; // columns 0 to 3
-
 QString Text(const std::string& text) {
     return QString::fromStdString(text);
 }
@@ -34,11 +30,8 @@ QString Text(const std::string& text) {
 } // namespace
 
 void CFactFile::InitGridHeader() {
-    for (std::size_t i = 0; i < kHeaders.size(); ++i) {
-        const int column = static_cast<int>(i);
-        m_grid->SetTextMatrix(0, column + 1, QString::fromUtf8(kHeaders[i]));
-        m_grid->SetColWidth(column, kWidthsTwips[i]); // the CNF column keeps its width
-    }
+    // The picker's grid says "Condition Value" where this one says "Cluster Value".
+    WriteFactGridHeader(*m_grid, {"Cluster Name", "Condition Name", "Cluster Value", "Cnf"});
 }
 
 void CFactFile::FillGrid(const FactTable& facts) {
