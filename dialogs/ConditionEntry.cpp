@@ -3,6 +3,7 @@
 #include "dialogs/ConditionEntry.h"
 
 #include "dialogs/ConditionEntryStorage.h"
+#include "dialogs/LabelFit.h"
 #include "platform/DataExchange.h"
 #include "platform/FlexGrid.h"
 #include "platform/UpDownControl.h"
@@ -10,34 +11,11 @@
 #include "runtime/RuntimeState.h"
 
 #include <QComboBox>
-#include <QLabel>
 #include <QLineEdit>
 
-#include <algorithm>
 #include <utility>
 
 using namespace conditionentry;
-
-namespace {
-
-// The labels over the lists are laid out for a narrower font than ours: a label too narrow for
-// its text grows to the right, up to the next label or the dialog's edge, so that it shows on
-// one line.
-void FitLabelsToTheirTexts(QWidget& dialog) {
-    QList<QLabel*> labels = dialog.findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
-    std::sort(labels.begin(), labels.end(),
-              [](const QLabel* a, const QLabel* b) { return a->x() < b->x(); });
-    for (qsizetype i = 0; i < labels.size(); ++i) {
-        QLabel& label = *labels[i];
-        const int limit =
-            (i + 1 < labels.size() ? labels[i + 1]->x() : dialog.width()) - DluToPixelsX(2);
-        const int needed = label.fontMetrics().horizontalAdvance(label.text()) + 2;
-        label.resize(std::clamp(needed, label.width(), std::max(label.width(), limit - label.x())),
-                     label.height());
-    }
-}
-
-} // namespace
 
 // Defined in this order: catalogue, picks, facts.
 ConditionCatalog g_entryCatalog;
@@ -47,7 +25,7 @@ FactTable g_entryFacts;
 CConditionEntry::CConditionEntry(QWidget* parent) : Dialog(ConditionEntryTemplate(), parent) {
     // The grid starts as the template keeps it: 2 rows, 5 columns, one fixed row and column.
     ReplaceControl(kGrid, new FlexGrid(2, 5, 1, 1));
-    FitLabelsToTheirTexts(*this);
+    FitLabelsInRow(*this); // the labels over the lists, laid out for a narrower font
     ConnectClicked(kSelect, &CConditionEntry::OnSelect);
     // A selection change is the user's pick: a fill's own selection raises none.
     connect(ControlAs<QComboBox>(kClusterCombo), &QComboBox::activated, this,

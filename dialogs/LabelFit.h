@@ -2,8 +2,14 @@
 // Labels laid out for the original font can be too narrow for their text in this one.
 
 class Dialog;
+class QLabel;
 
-// Lets every label of `dialog` show its whole text: a label whose text is wider than the
-// label first grows to the right, up to `rightEdge` pixels, and when that is not enough it
-// wraps onto as many lines as it needs, growing about its vertical centre.
+// Lets the label show its whole text: when the text is wider than the label, the label first
+// grows to the right, up to `rightEdge` pixels, and when that is not enough it wraps onto as
+// many lines as it needs, growing about its vertical centre.
+void FitLabel(QLabel& label, int rightEdge);
+// FitLabel for every label of `dialog`, all with the same right edge.
 void FitLabels(Dialog& dialog, int rightEdge);
+// FitLabel for labels standing in one row: each may grow up to 2 dialog units before the next
+// label to its right, the last up to 2 units before the dialog's right edge.
+void FitLabelsInRow(Dialog& dialog);
