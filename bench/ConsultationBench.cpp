@@ -16,7 +16,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -39,11 +38,6 @@ void BM_FactsOnlyConsultation(benchmark::State& state, int position) {
 BENCHMARK_CAPTURE(BM_FactsOnlyConsultation, Lost, kLostPosition)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_FactsOnlyConsultation, Safe, kSafePosition)->Unit(benchmark::kMicrosecond);
 
-std::string ReadWhole(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 // The floor of the facts-only consultation: the same two files with the same bytes, written by
 // a bare program that decides nothing.
 void BM_BareTwoSafeWrites(benchmark::State& state) {
@@ -53,8 +47,8 @@ void BM_BareTwoSafeWrites(benchmark::State& state) {
     CInferenceEngine engine;
     engine.SetWorkDir(folder.Path().string());
     engine.Run();
-    const std::string facts = ReadWhole(folder.File("Facts.cnf"));
-    const std::string explanation = ReadWhole(folder.File("Explanation.dat"));
+    const std::string facts = ReadBytes(folder.File("Facts.cnf"));
+    const std::string explanation = ReadBytes(folder.File("Explanation.dat"));
     ResetRuntimeState();
     const std::string factsPath = folder.File("Facts.cnf");
     const std::string explanationPath = folder.File("Explanation.dat");
