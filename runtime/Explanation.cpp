@@ -41,7 +41,7 @@ void AppendExplanationLine(std::string_view prefix, double cnf, std::string_view
 
 void ExplainFactFromFile(const std::string& name) {
     for (const FactRow& row : g_facts) {
-        if (TrimmedEquals(FactField(row, 0), name)) {
+        if (IsRowOf(row, name)) {
             g_explanation.push_back(name + " is " + FactField(row, 1) + " CNF " +
                                     ShownCnfText(FactField(row, 2)) + kFromFactFile);
             return;

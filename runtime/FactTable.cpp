@@ -15,10 +15,6 @@ constexpr std::size_t kValue = 1;
 constexpr std::size_t kCnf = 2;
 constexpr std::size_t kSource = 4;
 
-bool IsRowOf(const FactRow& row, const std::string& name) {
-    return TrimmedEquals(FactField(row, kName), name);
-}
-
 } // namespace
 
 bool IsFact(const std::string& name) {

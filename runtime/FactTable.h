@@ -3,6 +3,7 @@
 // A row "of a name" is one whose field [0], trimmed, equals the name as passed; rows are always
 // walked in table order, and a field a row lacks reads as "".
 
+#include "runtime/StringUtil.h"
 #include "runtime/Tables.h"
 
 #include <cstddef>
@@ -16,6 +17,11 @@ inline const std::string kMissingFactField;
 // every row it walks.
 inline const std::string& FactField(const FactRow& row, std::size_t index) {
     return index < row.size() ? row[index] : kMissingFactField;
+}
+
+// True when the row is of the name: its field [0], trimmed, equals the name.
+inline bool IsRowOf(const FactRow& row, const std::string& name) {
+    return TrimmedEquals(FactField(row, 0), name);
 }
 
 // True when g_facts holds a row of the name.

@@ -17,11 +17,6 @@
 
 namespace {
 
-// A fact "of" the attribute: its trimmed name equals the attribute's name as it stands.
-bool IsFactOf(const FactRow& row, const std::string& name) {
-    return TrimmedEquals(FactField(row, 0), name);
-}
-
 // The row's value entry: value + " CNF " + CNF text.
 void AppendFactEntry(ValueEntries& values, const FactRow& row) {
     values.AppendFact(FactField(row, 1), FactField(row, 2));
@@ -32,7 +27,7 @@ void AppendFactEntry(ValueEntries& values, const FactRow& row) {
 bool CVariable::TakeFromFacts() {
     const std::string& name = GetName();
     for (const FactRow& row : g_facts) {
-        if (IsFactOf(row, name)) {
+        if (IsRowOf(row, name)) {
             AppendFactEntry(m_values, row);
             return true;
         }
@@ -88,7 +83,7 @@ void CVariable::Acquire() {
     const std::string& name = definition.name;
     if (!g_bAcquirePass) {
         for (const FactRow& row : g_facts) {
-            if (IsFactOf(row, name)) {
+            if (IsRowOf(row, name)) {
                 AppendFactEntry(m_values, row);
             }
         }
@@ -101,7 +96,7 @@ void CVariable::Acquire() {
         // The first fact is in; the further ones follow in table order.
         bool first = true;
         for (const FactRow& row : g_facts) {
-            if (!IsFactOf(row, name)) {
+            if (!IsRowOf(row, name)) {
                 continue;
             }
             if (!first) {
