@@ -1,6 +1,6 @@
 #include "dialogs/ConditionChoices.h"
 
-#include "runtime/FactTable.h"
+#include "runtime/ConditionCatalog.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -20,10 +20,10 @@ std::vector<std::string> DistinctFields(const ConditionCatalog& catalog, std::si
                                         const std::string& key = {}) {
     std::vector<std::string> texts;
     for (const ConditionRow& row : catalog) {
-        if (match && FactField(row, *match) != key) {
+        if (match && ConditionField(row, *match) != key) {
             continue;
         }
-        const std::string& text = FactField(row, take);
+        const std::string& text = ConditionField(row, take);
         if (std::find(texts.begin(), texts.end(), text) == texts.end()) {
             texts.push_back(text);
         }
@@ -51,6 +51,6 @@ std::vector<std::string> CatalogValues(const ConditionCatalog& catalog,
 
 void WithdrawCondition(ConditionCatalog& catalog, const std::string& condition) {
     std::erase_if(catalog, [&](const ConditionRow& row) {
-        return FactField(row, kCondition) == condition && FactField(row, kFlag) != "1";
+        return ConditionField(row, kCondition) == condition && ConditionField(row, kFlag) != "1";
     });
 }

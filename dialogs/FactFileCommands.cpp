@@ -41,7 +41,7 @@ void CFactFile::OnClearFacts() {
 void CFactFile::OnClearAction() {
     FactTable rows = GetGridRows();
     std::erase_if(rows, [](const FactRow& row) {
-        const std::string& name = FactField(row, 0);
+        const std::string_view name = FactField(row, 0);
         return std::any_of(g_factFileGoalNames.begin(), g_factFileGoalNames.end(),
                            [&](const std::string& goal) { return TrimmedEquals(name, goal); });
     });

@@ -3,6 +3,7 @@
 #include "runtime/StringUtil.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -13,37 +14,37 @@ char LowerAscii(char c) {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
-bool EqualsIgnoringCase(const std::string& text, const std::string& other) {
+bool EqualsIgnoringCase(std::string_view text, std::string_view other) {
     return std::equal(text.begin(), text.end(), other.begin(), other.end(),
                       [](char a, char b) { return LowerAscii(a) == LowerAscii(b); });
 }
 
 } // namespace
 
-std::string ShownCluster(const std::string& cluster) {
-    return EqualsIgnoringCase(cluster, kExtVarMarker) ? kExternalVariable : cluster;
+std::string ShownCluster(std::string_view cluster) {
+    return EqualsIgnoringCase(cluster, kExtVarMarker) ? kExternalVariable : std::string(cluster);
 }
 
 std::string StoredCluster(const std::string& shown) {
     return EqualsIgnoringCase(shown, kExternalVariable) ? kExtVarMarker : shown;
 }
 
-std::string ShownCnf(const std::string& cnf) {
+std::string ShownCnf(std::string_view cnf) {
     const std::size_t point = cnf.find('.');
-    return point == 0 ? cnf : Left(cnf, point);
+    return std::string(point == 0 ? cnf : cnf.substr(0, point));
 }
 
 std::optional<FactRow> EditorRowOfLine(std::string line) {
     if (TrimView(line).empty()) {
         return std::nullopt;
     }
-    FactRow row = SplitInPlace(line, "$");
-    if (row.size() < kShownFields) {
-        row.resize(kShownFields);
+    std::vector<std::string> fields = SplitInPlace(line, "$");
+    if (fields.size() < kShownFields) {
+        fields.resize(kShownFields);
     }
-    if (row[kCluster] == kExtVarMarker) {
-        row.resize(kShownFields);
-        row[kCluster] = kExternalVariable;
+    if (fields[kCluster] == kExtVarMarker) {
+        fields.resize(kShownFields);
+        fields[kCluster] = kExternalVariable;
     }
-    return row;
+    return FactRow(fields.begin(), fields.end());
 }

@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 // The cluster marker of an externally sourced variable, and how the grid shows it.
 inline constexpr char kExtVarMarker[] = "&ExtVar&";
@@ -14,11 +15,11 @@ inline constexpr char kExternalVariable[] = "External Variable";
 inline constexpr char kFromTheUser[] = " from the User";
 
 // "External Variable" for the marker in any letter case; any other cluster unchanged.
-std::string ShownCluster(const std::string& cluster);
+std::string ShownCluster(std::string_view cluster);
 // The marker for "External Variable" in any letter case; any other text unchanged.
 std::string StoredCluster(const std::string& shown);
 // The CNF text cut before its first "."; whole when it has none or begins with one.
-std::string ShownCnf(const std::string& cnf);
+std::string ShownCnf(std::string_view cnf);
 
 // One line of a facts file as the editor reads it: its "$"-fields, padded to four; a line
 // whose cluster is exactly the marker keeps only its first three fields and the cluster

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <sstream>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -20,7 +21,7 @@ FactTable ReadText(const std::string& text) {
 
 // A field ending in "$" runs into the "$$" after it ("a$" then "b" is written "a$$$b" and
 // read as "a" and "$b"): such rows cannot come back field for field.
-bool EndsInDollar(const std::string& field) {
+bool EndsInDollar(std::string_view field) {
     return !field.empty() && field.back() == '$';
 }
 
@@ -29,8 +30,8 @@ bool EndsInDollar(const std::string& field) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const FactTable rows = ReadText(std::string(reinterpret_cast<const char*>(data), size));
     for (const FactRow& row : rows) {
-        Check(row.size() >= 5 && row.back() == kFromFactFile);
-        for (const std::string& field : row) {
+        Check(row.size() >= 5 && row[row.size() - 1] == kFromFactFile);
+        for (const std::string_view field : row) {
             Check(field.find('\n') == std::string::npos);
         }
     }
@@ -40,7 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (std::size_t i = 0; i < rows.size(); ++i) {
         if (std::none_of(rows[i].begin(), rows[i].end(), EndsInDollar)) {
             FactRow expected = rows[i];
-            expected.emplace_back(kFromFactFile);
+            expected.Append(kFromFactFile);
             Check(again[i] == expected);
         }
     }

@@ -17,7 +17,7 @@
 namespace {
 
 std::string FieldOrEmpty(const FactRow& row, std::size_t index) {
-    return index < row.size() ? row[index] : std::string();
+    return std::string(row.Field(index));
 }
 
 // The lines of the text, the plain way: cut at "\n", one "\r" dropped from each.
@@ -41,12 +41,12 @@ FactTable PlainRows(const std::vector<std::string>& lines) {
         if (Trim(line).empty()) {
             continue;
         }
-        FactRow row = Split(line, "$");
-        while (row.size() < 4) {
-            row.emplace_back();
+        std::vector<std::string> fields = Split(line, "$");
+        while (fields.size() < 4) {
+            fields.emplace_back();
         }
-        row.emplace_back(kFromFactFile);
-        rows.push_back(std::move(row));
+        fields.emplace_back(kFromFactFile);
+        rows.emplace_back(fields.begin(), fields.end());
     }
     return rows;
 }
@@ -107,7 +107,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Check(again.size() == rows.size());
     for (std::size_t i = 0; i < rows.size(); ++i) {
         FactRow expected = rows[i];
-        expected.push_back(kFromFactFile);
+        expected.Append(kFromFactFile);
         Check(again[i] == expected);
     }
 

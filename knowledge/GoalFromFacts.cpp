@@ -10,7 +10,7 @@ void TakeGoalFromFacts(CGoalVariable& goal, const std::string& goalName) {
     goal.SetName(goalName);
     for (const FactRow& fact : facts) {
         const double cnf = ReadLong(FactField(fact, 1));
-        goal.AddValues({FactField(fact, 0)}, cnf);
+        goal.AddValues({FactFieldText(fact, 0)}, cnf);
     }
     g_strExplainSource = goalName;
     ExplainFactFromFile(g_strExplainSource);

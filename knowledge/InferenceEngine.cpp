@@ -100,7 +100,7 @@ std::vector<CGoalVariable> CInferenceEngine::RunAcquiringPass() {
 void CInferenceEngine::DropGoalFacts() {
     const std::vector<std::string> goals = GetGoalNames();
     std::erase_if(g_facts, [&](const FactRow& row) {
-        return std::find(goals.begin(), goals.end(), Trim(FactField(row, 0))) != goals.end();
+        return std::find(goals.begin(), goals.end(), TrimView(FactField(row, 0))) != goals.end();
     });
 }
 

@@ -66,9 +66,9 @@ void SortUnique(std::vector<std::string>& list) {
 std::vector<std::string> CollectClusterNames(const FactTable& rows) {
     std::vector<std::string> names;
     for (const FactRow& row : rows) {
-        const std::string& cluster = FactField(row, kClusterColumn);
+        const std::string_view cluster = FactField(row, kClusterColumn);
         if (cluster != kExternalCluster) {
-            names.push_back(cluster);
+            names.emplace_back(cluster);
         }
     }
     SortUnique(names);
@@ -82,9 +82,9 @@ std::string FormatConditionReport(const FactTable& rows) {
     for (const std::string& cluster : CollectClusterNames(remaining)) {
         report += "Cluster Name : " + cluster + "\n";
         while (TakeRowOfCluster(remaining, cluster, row)) {
-            report += "Condition Name\t: " + FactField(row, 0) + "\n";
-            report += "Condition Value : " + FactField(row, 1) + "\n";
-            report += "Cnf\t: " + FactField(row, 2) + "\n\n";
+            report += "Condition Name\t: " + FactFieldText(row, 0) + "\n";
+            report += "Condition Value : " + FactFieldText(row, 1) + "\n";
+            report += "Cnf\t: " + FactFieldText(row, 2) + "\n\n";
         }
         report += "\n";
     }
@@ -95,8 +95,8 @@ std::string FormatConditionReport(const FactTable& rows) {
             report += "External variables\n";
             first = false;
         }
-        report += "Name\t: " + FactField(row, 0) + "\n";
-        report += "Value\t: " + FactField(row, 1) + "\n";
+        report += "Name\t: " + FactFieldText(row, 0) + "\n";
+        report += "Value\t: " + FactFieldText(row, 1) + "\n";
     }
     return report;
 }

@@ -4,8 +4,15 @@
 
 #include "runtime/Tables.h"
 
+#include <cstddef>
 #include <string>
 #include <vector>
+
+// Field [index] of the condition row, or "" when the row is shorter.
+inline const std::string& ConditionField(const ConditionRow& row, std::size_t index) {
+    static const std::string missing;
+    return index < row.size() ? row[index] : missing;
+}
 
 // A new copy of the catalogue of the knowledge base's attributes: cluster, condition, value and
 // the "keep offering after a pick" flag ("1") of every condition, in a fixed order.

@@ -32,12 +32,12 @@ FactTable ReadDataRows(std::istream& in) {
         if (fields.front() != kFactTag) {
             continue;
         }
-        FactRow row(fields.begin() + 1, fields.end());
-        if (row.size() < kMinimumFields) {
-            row.resize(kMinimumFields);
+        fields.erase(fields.begin());
+        if (fields.size() < kMinimumFields) {
+            fields.resize(kMinimumFields);
         }
-        row.push_back(kFromFactFile);
-        rows.push_back(std::move(row));
+        fields.emplace_back(kFromFactFile);
+        rows.emplace_back(fields.begin(), fields.end());
     }
     return rows;
 }

@@ -42,8 +42,12 @@ void AppendExplanationLine(std::string_view prefix, double cnf, std::string_view
 void ExplainFactFromFile(const std::string& name) {
     for (const FactRow& row : g_facts) {
         if (IsRowOf(row, name)) {
-            g_explanation.push_back(name + " is " + FactField(row, 1) + " CNF " +
-                                    ShownCnfText(FactField(row, 2)) + kFromFactFile);
+            std::string& line = g_explanation.emplace_back(name);
+            line += " is ";
+            line += FactField(row, 1);
+            line += " CNF ";
+            line += ShownCnfText(FactField(row, 2));
+            line += kFromFactFile;
             return;
         }
     }

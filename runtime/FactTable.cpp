@@ -37,30 +37,19 @@ void AddFact(const std::string& name, const std::string& value, double cnf,
     for (FactRow& row : g_facts) {
         if (IsRowOf(row, name) && TrimmedEquals(FactField(row, kValue), value)) {
             if (ReadDouble(FactField(row, kCnf)) > cnf) {
-                if (row.size() <= kCnf) {
-                    row.resize(kCnf + 1);
-                }
-                row[kCnf] = FullCnfText(cnf);
+                row.Set(kCnf, FullCnfText(cnf));
             }
             return;
         }
     }
-    // Built field by field: a list of initialisers would copy every field twice.
-    FactRow row;
-    row.reserve(kSource + 1);
-    row.push_back(name);
-    row.push_back(value);
-    row.push_back(FullCnfText(cnf));
-    row.push_back(cluster);
-    row.push_back(source);
-    g_facts.push_back(std::move(row));
+    g_facts.push_back(FactRow{name, value, FullCnfText(cnf), cluster, source});
 }
 
 std::string GetFactValue(const std::string& name) {
     std::string value;
     for (const FactRow& row : g_facts) {
         if (IsRowOf(row, name)) {
-            value = FactField(row, kValue);
+            value.assign(FactField(row, kValue));
         }
     }
     return value;
@@ -69,7 +58,7 @@ std::string GetFactValue(const std::string& name) {
 std::string GetFirstFactValue(const std::string& name) {
     for (const FactRow& row : g_facts) {
         if (IsRowOf(row, name)) {
-            return FactField(row, kValue);
+            return std::string(FactField(row, kValue));
         }
     }
     return "";
@@ -91,7 +80,7 @@ std::string_view FactSourceOf(std::string_view name) {
 void DropSourceColumn(FactTable& rows) {
     for (FactRow& row : rows) {
         if (row.size() > kSource) {
-            row.erase(row.begin() + kSource);
+            row.Erase(kSource);
         }
     }
 }

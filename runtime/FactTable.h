@@ -10,13 +10,14 @@
 #include <string>
 #include <string_view>
 
-// What a field that a row lacks reads as; a constant, so no lookup pays for a guard.
-inline const std::string kMissingFactField;
-
 // Field [index] of the row, or "" when the row is shorter. Inline: every lookup calls it for
 // every row it walks.
-inline const std::string& FactField(const FactRow& row, std::size_t index) {
-    return index < row.size() ? row[index] : kMissingFactField;
+inline std::string_view FactField(const FactRow& row, std::size_t index) {
+    return row.Field(index);
+}
+// A copy of FactField, for the callers that keep the text or join it into a string.
+inline std::string FactFieldText(const FactRow& row, std::size_t index) {
+    return std::string(row.Field(index));
 }
 
 // True when the row is of the name: its field [0], trimmed, equals the name.

@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <functional>
 #include <iterator>
-#include <sstream>
 #include <string_view>
 #include <unordered_set>
 #include <utility>
@@ -36,74 +35,109 @@ struct RowKeyHash {
     }
 };
 
-// Every "$"-field of the line, padded to four, then the source: made at its final size.
-FactRow FactRowOfLine(std::string_view line) {
-    const std::size_t fields =
-        static_cast<std::size_t>(std::count(line.begin(), line.end(), '$')) + 1;
-    FactRow row;
-    row.reserve(std::max(fields, kMinimumFields) + 1);
+// Every "$"-field of the line, padded to four, then the source. The fields' views go into the
+// caller's list, kept from line to line so that no line allocates for them.
+FactRow FactRowOfLine(std::string_view line, std::vector<std::string_view>& fields) {
+    fields.clear();
     std::size_t start = 0;
     for (std::size_t end = line.find('$'); end != std::string_view::npos;
          end = line.find('$', start)) {
-        row.emplace_back(line.substr(start, end - start));
+        fields.push_back(line.substr(start, end - start));
         start = end + 1;
     }
-    row.emplace_back(line.substr(start));
-    if (row.size() < kMinimumFields) {
-        row.resize(kMinimumFields);
+    fields.push_back(line.substr(start));
+    if (fields.size() < kMinimumFields) {
+        fields.resize(kMinimumFields);
     }
-    row.emplace_back(kFromFactFile);
-    return row;
+    fields.emplace_back(kFromFactFile);
+    return FactRow(fields);
 }
+
+// Collects the rows of the lines handed to it.
+class FactRowCollector {
+public:
+    void operator()(std::string_view line) {
+        if (!TrimView(line).empty()) {
+            m_rows.push_back(FactRowOfLine(line, m_fields));
+        }
+    }
+    FactTable Take() { return std::move(m_rows); }
+
+private:
+    FactTable m_rows;
+    std::vector<std::string_view> m_fields;
+};
+
+// The length of the rows' file text.
+std::size_t FactsFileSize(const FactTable& rows) {
+    std::size_t size = 0;
+    for (const FactRow& row : rows) {
+        size += row.empty() ? 1 : row.size();
+        for (const std::string_view field : row) {
+            size += field.size();
+        }
+    }
+    return size;
+}
+
+// Each row's line is formed first and handed on whole: one call per row, not per field.
+void AppendFactsFileText(const FactTable& rows, FileSink& sink) {
+    std::string line;
+    for (const FactRow& row : rows) {
+        line.clear();
+        for (std::size_t i = 0; i < row.size(); ++i) {
+            if (i > 0) {
+                line += '$';
+            }
+            line += row[i];
+        }
+        line += '\n';
+        sink.Append(line);
+    }
+}
+
+// Gathers the pieces into one text.
+class StringSink final : public FileSink {
+public:
+    void Reserve(std::size_t size) { m_text.reserve(size); }
+    void Append(std::string_view bytes) override { m_text.append(bytes); }
+    std::string Take() { return std::move(m_text); }
+
+private:
+    std::string m_text;
+};
 
 } // namespace
 
 std::string FactsFileText(const FactTable& rows) {
-    // Sized first, so a large table's text is never copied while it grows.
-    std::size_t size = 0;
-    for (const FactRow& row : rows) {
-        size += row.empty() ? 1 : row.size();
-        for (const std::string& field : row) {
-            size += field.size();
-        }
-    }
-    std::string text;
-    text.reserve(size);
-    for (const FactRow& row : rows) {
-        for (std::size_t i = 0; i < row.size(); ++i) {
-            if (i > 0) {
-                text += '$';
-            }
-            text += row[i];
-        }
-        text += '\n';
-    }
-    return text;
+    StringSink text;
+    text.Reserve(FactsFileSize(rows));
+    AppendFactsFileText(rows, text);
+    return text.Take();
 }
 
 bool WriteTableFile(const std::string& path, const FactTable& rows) {
-    return ReplaceFileText(path, FactsFileText(rows));
+    // Written as it is formed: a large table's text is never held whole next to the table.
+    return ReplaceFileContent(
+        path, {FactsFileSize(rows), [&](FileSink& sink) { AppendFactsFileText(rows, sink); }});
 }
 
 FactTable ReadFactRows(std::istream& in) {
-    FactTable rows;
+    FactRowCollector rows;
     std::string line;
     while (ReadTextLine(in, line)) {
-        if (TrimView(line).empty()) {
-            continue;
-        }
-        rows.push_back(FactRowOfLine(line));
+        rows(line);
     }
-    return rows;
+    return rows.Take();
 }
 
 FactTable ReadFactsFile(const std::string& path) {
-    std::optional<std::string> content = ReadRegularFile(path);
-    if (!content) {
+    // Read piece by piece: a large file is never held whole next to its rows.
+    FactRowCollector rows;
+    if (!ForEachFileLine(path, std::ref(rows))) {
         return {};
     }
-    std::istringstream in(std::move(*content));
-    return ReadFactRows(in);
+    return rows.Take();
 }
 
 void MergeFactRows(FactTable& table, FactTable rows) {

@@ -50,33 +50,74 @@ FileDescriptor OpenRegular(const fs::path& target, bool create, struct stat& inf
     return file;
 }
 
+// Gathers appended bytes into writes of kBufferSize; a failed write makes the rest no-ops.
+class DescriptorSink final : public FileSink {
+public:
+    explicit DescriptorSink(int fd) : m_fd(fd) {}
+
+    void Append(std::string_view bytes) override {
+        if (m_buffer.size() + bytes.size() > kBufferSize) {
+            Flush();
+            if (bytes.size() >= kBufferSize) {
+                m_ok = m_ok && WriteAll(m_fd, bytes);
+                return;
+            }
+        }
+        m_buffer.append(bytes);
+    }
+
+    // Writes what is gathered; whether every write succeeded.
+    bool Finish() {
+        Flush();
+        return m_ok;
+    }
+
+private:
+    static constexpr std::size_t kBufferSize = 256 * 1024;
+
+    void Flush() {
+        m_ok = m_ok && WriteAll(m_fd, m_buffer);
+        m_buffer.clear();
+    }
+
+    int m_fd;
+    bool m_ok = true;
+    std::string m_buffer;
+};
+
+bool WriteContent(int fd, const FileContent& content) {
+    DescriptorSink sink(fd);
+    content.write(sink);
+    return sink.Finish();
+}
+
 bool Sync(int fd, FileSync sync) {
     return sync == FileSync::None || ::fsync(fd) == 0;
 }
 
-// Writes the text over the open file's content, as a plain truncating write does. Where the file
-// system can tell, a disk without room for the text is found before the old content goes.
-bool WriteInPlace(FileDescriptor file, const std::string& text, FileSync sync) {
+// Writes the content over the open file's, as a plain truncating write does. Where the file
+// system can tell, a disk without room for it is found before the old content goes.
+bool WriteInPlace(FileDescriptor file, const FileContent& content, FileSync sync) {
     if (!file.IsOpen()) {
         return false;
     }
-    if (!text.empty() &&
-        ::fallocate(file.Get(), FALLOC_FL_KEEP_SIZE, 0, static_cast<off_t>(text.size())) != 0 &&
+    if (content.size > 0 &&
+        ::fallocate(file.Get(), FALLOC_FL_KEEP_SIZE, 0, static_cast<off_t>(content.size)) != 0 &&
         (errno == ENOSPC || errno == EDQUOT || errno == EFBIG)) {
         return false;
     }
-    return ::ftruncate(file.Get(), 0) == 0 && WriteAll(file.Get(), text) &&
+    return ::ftruncate(file.Get(), 0) == 0 && WriteContent(file.Get(), content) &&
            Sync(file.Get(), sync) && file.Close();
 }
 
 // Creates the missing file and writes it directly; a file that fails is removed again.
-bool CreateInPlace(const fs::path& target, const std::string& text, FileSync sync) {
+bool CreateInPlace(const fs::path& target, const FileContent& content, FileSync sync) {
     struct stat info {};
     FileDescriptor file = OpenRegular(target, true, info);
     if (!file.IsOpen()) {
         return false;
     }
-    if (!WriteInPlace(std::move(file), text, sync)) {
+    if (!WriteInPlace(std::move(file), content, sync)) {
         ::unlink(target.c_str());
         return false;
     }
@@ -108,6 +149,11 @@ void SyncFolder(const fs::path& folder) {
 } // namespace
 
 bool ReplaceFileText(const std::string& path, const std::string& text, FileSync sync) {
+    return ReplaceFileContent(path, {text.size(), [&](FileSink& sink) { sink.Append(text); }},
+                              sync);
+}
+
+bool ReplaceFileContent(const std::string& path, const FileContent& content, FileSync sync) {
     if (path.empty()) {
         return false;
     }
@@ -134,8 +180,8 @@ bool ReplaceFileText(const std::string& path, const std::string& text, FileSync 
         }
     }
     const auto inPlace = [&] {
-        return exists ? WriteInPlace(std::move(existing), text, sync)
-                      : CreateInPlace(*target, text, sync);
+        return exists ? WriteInPlace(std::move(existing), content, sync)
+                      : CreateInPlace(*target, content, sync);
     };
     if (exists && old.st_nlink > 1) {
         return inPlace();
@@ -145,7 +191,7 @@ bool ReplaceFileText(const std::string& path, const std::string& text, FileSync 
     if (!temporary.IsOpen() || (exists && !TakeOver(temporary.Get(), old))) {
         return inPlace();
     }
-    if (!WriteAll(temporary.Get(), text) || !Sync(temporary.Get(), sync)) {
+    if (!WriteContent(temporary.Get(), content) || !Sync(temporary.Get(), sync)) {
         return false;
     }
     switch (temporary.CloseAndRenameOver(*target)) {

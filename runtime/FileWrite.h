@@ -2,11 +2,29 @@
 // Whole-file writes that report failure and, where the folder allows, never leave a
 // half-written file behind.
 
+#include <cstddef>
+#include <functional>
 #include <string>
-#include <vector>
+#include <string_view>
 
 // Whether a replacing write waits until its data is on the disk. Only measurements go without.
 enum class FileSync { ToDisk, None };
+
+// Where content written piece by piece goes; it gathers the pieces into large writes.
+class FileSink {
+public:
+    virtual void Append(std::string_view bytes) = 0;
+
+protected:
+    ~FileSink() = default;
+};
+
+// Content produced piece by piece, so that a large file is never held whole in memory: its
+// size in bytes (for the room check), and what appends exactly those bytes to a sink.
+struct FileContent {
+    std::size_t size = 0;
+    std::function<void(FileSink& sink)> write;
+};
 
 // Replaces the content of the file at the path with the text. The text goes to a new file in
 // the same folder, flushed to the disk and renamed over the path (the folder flushed too), so
@@ -23,6 +41,9 @@ enum class FileSync { ToDisk, None };
 // where the file system can tell.
 bool ReplaceFileText(const std::string& path, const std::string& text,
                      FileSync sync = FileSync::ToDisk);
+// ReplaceFileText with the content's bytes as the text.
+bool ReplaceFileContent(const std::string& path, const FileContent& content,
+                        FileSync sync = FileSync::ToDisk);
 
 // Appends the text to the regular file at the path, creating it when missing. Returns whether
 // the open, the write and the close all succeeded.

@@ -1,12 +1,13 @@
 #pragma once
 // The list types that hold the working memory and travel to and from the dialogs.
 
+#include "runtime/FactRow.h"
+
 #include <string>
 #include <vector>
 
 // One fact: [0] name, [1] value, [2] CNF text, [3] cluster, [4] source text (rows can be
 // shorter or longer; every access must be bounds-safe).
-using FactRow = std::vector<std::string>;
 using FactTable = std::vector<FactRow>;
 
 // The explanation trail: one entry per appended line, with its own line breaks.

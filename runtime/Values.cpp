@@ -84,8 +84,8 @@ std::string FullCnfText(double cnf) {
     return FormatFixed(cnf);
 }
 
-std::string ShownCnfText(const std::string& cnfText) {
-    return Left(cnfText, cnfText.find('.'));
+std::string ShownCnfText(std::string_view cnfText) {
+    return std::string(cnfText.substr(0, cnfText.find('.')));
 }
 
 std::string_view WholeShownCnf(double cnf, ShownCnfDigits& room) {

@@ -62,7 +62,7 @@ ValueEntryView ReadValueEntryView(std::string_view entry);
 // The full CNF text: "%f" ("100.000000", "62.500000").
 std::string FullCnfText(double cnf);
 // The shown CNF text: the characters before the first "." (the whole text without one).
-std::string ShownCnfText(const std::string& cnfText);
+std::string ShownCnfText(std::string_view cnfText);
 // The shown text of the full CNF text of cnf: its whole-number part, cut and not rounded.
 std::string ShownCnfOf(double cnf);
 // Appends ShownCnfOf(cnf) to the text.

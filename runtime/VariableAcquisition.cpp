@@ -62,7 +62,7 @@ void CVariable::AcquireAllFromFacts(std::span<CVariable> variables,
     }
     for (std::size_t r = 0; r < g_facts.size(); ++r) {
         const FactRow& row = g_facts[r];
-        const std::string& field = FactField(row, 0);
+        const std::string_view field = FactField(row, 0);
         const std::string_view name = TrimView(field);
         // The untrimmed name equals a record's name when the trimmed one does and nothing was
         // trimmed.

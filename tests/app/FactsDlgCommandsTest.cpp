@@ -156,7 +156,7 @@ TEST_F(QuestionDialogTest, ViewFactsWithoutAnEditKeepsTheQuestionOpen) {
     ScopedFactEditor editor([&](const FactEditorRun& run) {
         ++runs;
         FactTable rows = run.facts; // the editor's own row form
-        rows[0].pop_back();
+        rows[0].Resize(rows[0].size() - 1);
         return rows;
     });
     auto dlg = Open({3});

@@ -212,9 +212,9 @@ TEST_F(RunCommand, EditedFactsRunTheConsultationAgainFactsOnlyFirst) {
             FactRow row;
             std::istringstream fields(line);
             for (std::string field; std::getline(fields, field, '$');) {
-                row.push_back(field);
+                row.Append(field);
             }
-            row.push_back(" from the User");
+            row.Append(" from the User");
             facts.push_back(row);
         }
     });

@@ -112,7 +112,7 @@ TEST_F(AcquisitionTest, RowsNotedAtOnceAreTheRowsWhoseSourceTheLookupGives) {
         for (std::size_t r = 0; r < rows; ++r) {
             FactRow row = {names[random() % names.size()], std::to_string(r), "100", "C",
                            sources[random() % sources.size()] + std::to_string(r)};
-            row.resize(random() % 4 == 0 ? random() % 5 : 5); // some rows short
+            row.Resize(random() % 4 == 0 ? random() % 5 : 5); // some rows short
             g_facts.push_back(row);
         }
         // Every other trial more records than are matched in one go.

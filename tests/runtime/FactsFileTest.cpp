@@ -41,6 +41,21 @@ TEST_F(FactsFileTest, WriteTableFileReplacesTheFile) {
     EXPECT_EQ(folder_.Listing(), "Facts.cnf\n");
 }
 
+// The file is written as it is formed, through a buffer: a table far larger than the buffer,
+// and a field larger than it, arrive whole and in order.
+TEST_F(FactsFileTest, WriteTableFileWritesALargeTableWhole) {
+    FactTable rows;
+    for (int i = 0; i < 30000; ++i) {
+        const std::string n = std::to_string(i);
+        rows.push_back({"Fact" + n, "value" + n, "100.000000", "Other"});
+    }
+    rows.insert(rows.begin() + 1000, FactRow{std::string(600000, 'v'), "x"});
+    const std::string path = folder_.File("Facts.cnf");
+    ASSERT_TRUE(WriteTableFile(path, rows));
+    EXPECT_EQ(ReadBytes(path), FactsFileText(rows));
+    EXPECT_EQ(ReadFactsFile(path).size(), rows.size());
+}
+
 TEST_F(FactsFileTest, WriteTableFileFailureKeepsTheOldFile) {
     const std::string old = folder_.Write("Facts.cnf", "old\n");
     folder_.Write("plain", "");

@@ -113,7 +113,7 @@ TEST(FastPathTest, MergeFactRowsRemovesWhatEachNewRowInTurnWouldRemove) {
             const auto fields = static_cast<std::size_t>(random() % 6);
             FactRow row = {names[random() % names.size()], std::to_string(i), "100",
                            clusters[random() % clusters.size()], " from the User"};
-            row.resize(fields); // short rows read their missing fields as ""
+            row.Resize(fields); // short rows read their missing fields as ""
             rows.push_back(row);
         }
         return rows;
@@ -124,8 +124,8 @@ TEST(FastPathTest, MergeFactRowsRemovesWhatEachNewRowInTurnWouldRemove) {
         FactTable expected = merged;
         for (const FactRow& row : rows) {
             std::erase_if(expected, [&](const FactRow& old) {
-                return Trim(FactField(old, 0)) == Trim(FactField(row, 0)) &&
-                       Trim(FactField(old, 3)) == Trim(FactField(row, 3));
+                return TrimView(FactField(old, 0)) == TrimView(FactField(row, 0)) &&
+                       TrimView(FactField(old, 3)) == TrimView(FactField(row, 3));
             });
         }
         expected.insert(expected.end(), rows.begin(), rows.end());

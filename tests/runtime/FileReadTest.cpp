@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <sstream>
 #include <string>
 #include <sys/stat.h>
@@ -88,6 +89,39 @@ TEST(ReadFileLinesTest, ReadsEveryLineLikeReadTextLine) {
     EXPECT_EQ(ReadFileLines(folder.Write("b", "one\n\n")), (Lines{"one", ""}));
     EXPECT_EQ(ReadFileLines(folder.Write("c", "")), Lines{});
     EXPECT_EQ(ReadFileLines(folder.Write("d", "one\n\x1a\r\n")), Lines{"one"}); // closing Ctrl-Z
+}
+
+// The file is read in pieces of 64 KiB: lines, carriage returns and the closing Ctrl-Z that
+// straddle or end at a piece's edge read as ReadTextLine reads the whole text.
+TEST(ReadFileLinesTest, PiecewiseReadAgreesWithReadTextLine) {
+    constexpr std::size_t kPiece = 64 * 1024;
+    std::vector<std::string> contents = {"",         "\n",          "a",           "\r",
+                                         "\x1A",     "\x1A\n",      "\x1A\r\n",    "\x1A\r",
+                                         "a\n\x1A",  "a\n\x1A\n\n", "\x1A\nb",     "\x1A\x1A\n",
+                                         "\n\x1A\n", "a\r\r\n",     "\x1A\n\x1A\n"};
+    for (const std::string tail : {"\n\x1A\n", "\r\n\x1A", "\n\x1A\nz", "\r\nb\n", "\n\n"}) {
+        for (std::size_t before = kPiece - 4; before <= kPiece + 1; ++before) {
+            contents.push_back(std::string(before, 'x') + tail);
+        }
+    }
+    std::mt19937 random(7);
+    for (int trial = 0; trial < 200; ++trial) {
+        std::string text(trial % 3 == 0 ? kPiece - random() % 8 : 0, 'y');
+        for (std::size_t n = random() % 40; n > 0; --n) {
+            text += "ab\r\n\x1A"[random() % 5];
+        }
+        contents.push_back(text);
+    }
+    TempFolder folder;
+    for (const std::string& text : contents) {
+        std::istringstream in(text);
+        std::vector<std::string> expected;
+        for (std::string line; ReadTextLine(in, line);) {
+            expected.push_back(line);
+        }
+        ASSERT_EQ(ReadFileLines(folder.Write("lines.txt", text)), expected)
+            << ::testing::PrintToString(text.substr(text.size() < 12 ? 0 : text.size() - 12));
+    }
 }
 
 } // namespace
