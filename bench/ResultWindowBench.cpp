@@ -67,7 +67,7 @@ class ResultPaintProbe : public QObject {
 public:
     explicit ResultPaintProbe(const FactTable& facts) {
         for (const FactRow& row : facts) {
-            m_answers.insert(QString::fromStdString(row[0]), QString::fromStdString(row[1]));
+            m_answers.insert(QString::fromUtf8(row[0]), QString::fromUtf8(row[1]));
         }
         QApplication::instance()->installEventFilter(this);
     }
