@@ -1,12 +1,12 @@
 // From the last answer of a consultation to the painted "Consultation Complete" window: the main
 // window's Run with the real question dialogs, each answered by code once it has been painted.
 
+#include "GuiBench.h"
 #include "Positions.h"
 #include "app/Consultation.h"
 #include "app/FactsDlg.h"
 #include "app/KelvarothDlg.h"
 #include "app/QuestionDialogAsker.h"
-#include "platform/AppFont.h"
 #include "runtime/RuntimeState.h"
 #include "support/TempFolder.h"
 
@@ -21,38 +21,12 @@
 #include <QPushButton>
 
 #include <chrono>
-#include <clocale>
-#include <cstdlib>
 #include <filesystem>
 #include <optional>
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-// One QApplication for the process, on the offscreen platform unless the environment names
-// another, set up as main sets it up.
-void StartGui() {
-    if (QApplication::instance() != nullptr) {
-        return;
-    }
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    static int argc = 1;
-    static char name[] = "kelvaroth_bench";
-    static char* argv[] = {name, nullptr};
-    static QApplication application(argc, argv);
-    std::setlocale(LC_NUMERIC, "C");
-    QApplication::setApplicationName(QStringLiteral("Kelvaroth"));
-    SetApplicationFont();
-    // The offscreen platform warns at every fixed-size window it shows; the figures would
-    // drown in it.
-    static const QtMessageHandler forward = qInstallMessageHandler(
-        [](QtMsgType type, const QMessageLogContext& context, const QString& text) {
-            if (text != u"This plugin does not support propagateSizeHints()") {
-                forward(type, context, text);
-            }
-        });
-}
+using Clock = GuiClock;
 
 // Watches every event of the application: answers each question dialog from a position's facts
 // after its first paint, and times the interval from the OK of the last answer to the result
