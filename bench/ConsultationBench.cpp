@@ -39,8 +39,9 @@ BENCHMARK_CAPTURE(BM_FactsOnlyConsultation, Lost, kLostPosition)->Unit(benchmark
 BENCHMARK_CAPTURE(BM_FactsOnlyConsultation, Safe, kSafePosition)->Unit(benchmark::kMicrosecond);
 
 // The floor of the facts-only consultation: the same two files with the same bytes, written by
-// a bare program that decides nothing.
-void BM_BareTwoSafeWrites(benchmark::State& state) {
+// a bare program that decides nothing; with the folder flushed after each rename too, as the
+// program's writer does, in the durable form.
+void BM_BareTwoSafeWrites(benchmark::State& state, FolderFlush flush) {
     ResetRuntimeState();
     TempFolder folder;
     g_facts = PositionFacts(kSafePosition);
@@ -53,13 +54,15 @@ void BM_BareTwoSafeWrites(benchmark::State& state) {
     const std::string factsPath = folder.File("Facts.cnf");
     const std::string explanationPath = folder.File("Explanation.dat");
     for (auto _ : state) {
-        if (!BareSafeWrite(factsPath, facts) || !BareSafeWrite(explanationPath, explanation)) {
+        if (!BareSafeWrite(factsPath, facts, flush) ||
+            !BareSafeWrite(explanationPath, explanation, flush)) {
             state.SkipWithError("write failed");
             break;
         }
     }
 }
-BENCHMARK(BM_BareTwoSafeWrites)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_BareTwoSafeWrites, Plain, FolderFlush::No)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_BareTwoSafeWrites, Durable, FolderFlush::Yes)->Unit(benchmark::kMicrosecond);
 
 // Writes a facts file of n rows: the seven answers of a Safe position, then facts of other
 // clusters.
