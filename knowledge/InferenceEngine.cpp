@@ -6,6 +6,7 @@
 #include "runtime/Explanation.h"
 #include "runtime/FactTable.h"
 #include "runtime/FactsFile.h"
+#include "runtime/FileWrite.h"
 #include "runtime/HookObserver.h"
 #include "runtime/Paths.h"
 #include "runtime/RuntimeState.h"
@@ -25,6 +26,8 @@ constexpr char kExplanationFileName[] = "Explanation.dat";
 // Writes the facts table, without its source texts, to the path; then closes the trail with
 // the overall CNF and writes it to Explanation.dat in the working folder.
 void WriteConsultationFiles(const std::string& factsPath) {
+    // Both files usually share the working folder: it is flushed once, after both renames.
+    const FolderFlushBatch flushFoldersOnce;
     DropSourceColumn(g_facts);
     WriteTableFile(factsPath, g_facts);
     g_strExplainLine = "\nOverall CNF is ";

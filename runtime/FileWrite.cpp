@@ -3,6 +3,7 @@
 #include "runtime/FileDescriptor.h"
 #include "runtime/TemporaryFile.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <filesystem>
@@ -11,6 +12,7 @@
 #include <system_error>
 #include <unistd.h>
 #include <utility>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -146,6 +148,18 @@ void SyncFolder(const fs::path& folder) {
     }
 }
 
+// The folders the thread's outermost FolderFlushBatch is to flush; null without one.
+thread_local std::vector<std::string>* t_foldersToFlush = nullptr;
+
+void SyncFolderNowOrLater(const fs::path& folder) {
+    if (t_foldersToFlush == nullptr) {
+        SyncFolder(folder);
+    } else if (std::find(t_foldersToFlush->begin(), t_foldersToFlush->end(), folder.native()) ==
+               t_foldersToFlush->end()) {
+        t_foldersToFlush->push_back(folder.native());
+    }
+}
+
 } // namespace
 
 bool ReplaceFileText(const std::string& path, const std::string& text, FileSync sync) {
@@ -203,9 +217,24 @@ bool ReplaceFileContent(const std::string& path, const FileContent& content, Fil
         break;
     }
     if (sync == FileSync::ToDisk) {
-        SyncFolder(folder.empty() ? fs::path(".") : folder);
+        SyncFolderNowOrLater(folder.empty() ? fs::path(".") : folder);
     }
     return true;
+}
+
+FolderFlushBatch::FolderFlushBatch() : m_outermost(t_foldersToFlush == nullptr) {
+    if (m_outermost) {
+        t_foldersToFlush = &m_folders;
+    }
+}
+
+FolderFlushBatch::~FolderFlushBatch() {
+    if (m_outermost) {
+        t_foldersToFlush = nullptr;
+        for (const std::string& folder : m_folders) {
+            SyncFolder(folder);
+        }
+    }
 }
 
 bool AppendFileText(const std::string& path, const std::string& text) {

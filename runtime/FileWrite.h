@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Whether a replacing write waits until its data is on the disk. Only measurements go without.
 enum class FileSync { ToDisk, None };
@@ -44,6 +45,22 @@ bool ReplaceFileText(const std::string& path, const std::string& text,
 // ReplaceFileText with the content's bytes as the text.
 bool ReplaceFileContent(const std::string& path, const FileContent& content,
                         FileSync sync = FileSync::ToDisk);
+
+// While one is alive, the replacing writes of its thread flush their folders when it ends
+// instead of after each rename, each folder once, so that files replaced together in one folder
+// wait for one folder flush. Each file's data is still flushed before its rename: every file
+// holds its old or its new content throughout. Only the outermost of nested ones flushes.
+class FolderFlushBatch {
+public:
+    FolderFlushBatch();
+    ~FolderFlushBatch();
+    FolderFlushBatch(const FolderFlushBatch&) = delete;
+    FolderFlushBatch& operator=(const FolderFlushBatch&) = delete;
+
+private:
+    bool m_outermost;
+    std::vector<std::string> m_folders;
+};
 
 // Appends the text to the regular file at the path, creating it when missing. Returns whether
 // the open, the write and the close all succeeded.
