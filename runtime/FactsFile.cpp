@@ -1,5 +1,6 @@
 #include "runtime/FactsFile.h"
 
+#include "runtime/FactKeySet.h"
 #include "runtime/FactTable.h"
 #include "runtime/FileRead.h"
 #include "runtime/FileWrite.h"
@@ -11,29 +12,11 @@
 #include <functional>
 #include <iterator>
 #include <string_view>
-#include <unordered_set>
 #include <utility>
 
 namespace {
 
-constexpr std::size_t kName = 0;
-constexpr std::size_t kCluster = 3;
 constexpr std::size_t kMinimumFields = 4;
-
-// What a merge compares: the trimmed name and the trimmed cluster, as views into the row.
-using RowKey = std::pair<std::string_view, std::string_view>;
-
-RowKey KeyOf(const FactRow& row) {
-    return {TrimView(FactField(row, kName)), TrimView(FactField(row, kCluster))};
-}
-
-struct RowKeyHash {
-    std::size_t operator()(const RowKey& key) const {
-        const std::size_t name = std::hash<std::string_view>()(key.first);
-        const std::size_t cluster = std::hash<std::string_view>()(key.second);
-        return name ^ (cluster + 0x9e3779b97f4a7c15u + (name << 6) + (name >> 2));
-    }
-};
 
 // Every "$"-field of the line, padded to four, then the source. The fields' views go into the
 // caller's list, kept from line to line so that no line allocates for them.
@@ -144,12 +127,8 @@ void MergeFactRows(FactTable& table, FactTable rows) {
     // One pass over the table against the keys of all new rows: a row goes when any new row
     // has its key, as removing the matches of each new row in turn would do, in linear time.
     if (!table.empty() && !rows.empty()) {
-        std::unordered_set<RowKey, RowKeyHash> keys;
-        keys.reserve(rows.size());
-        for (const FactRow& row : rows) {
-            keys.insert(KeyOf(row));
-        }
-        std::erase_if(table, [&](const FactRow& old) { return keys.contains(KeyOf(old)); });
+        const FactKeySet keys(rows);
+        std::erase_if(table, [&](const FactRow& old) { return keys.Contains(old); });
     }
     // The keys view the new rows; they are done with before the rows move. Into an empty table
     // the whole list moves at once.
