@@ -58,10 +58,12 @@ private:
     static constexpr std::size_t kKept = 2;
 
     static Read ReadEntry(std::string_view text);
+    // The offsets lie within the text they were read from, so the views need no bounds checks.
     static Parts PartsOf(std::string_view text, const Read& read) {
-        return {text.substr(0, read.valueEnd),
-                text.substr(read.trimmedBegin, read.trimmedEnd - read.trimmedBegin), read.cnf,
-                read.number};
+        return {
+            std::string_view(text.data(), read.valueEnd),
+            std::string_view(text.data() + read.trimmedBegin, read.trimmedEnd - read.trimmedBegin),
+            read.cnf, read.number};
     }
 
     std::array<Kept, kKept> m_kept{};
