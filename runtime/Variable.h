@@ -57,9 +57,11 @@ public:
     // The same, noting for each record the index in g_facts of the first row whose name, not
     // trimmed, is the record's name (the row FactSourceOf reads), or kNoRow when there is none
     // or the record's name has a blank at either end (no trimmed name matches it, so the rows
-    // must be looked up). The span holds one index per record.
+    // must be looked up). The span holds one index per record. A caller whose records' names
+    // all differ says so with distinctNames: a row is then of one record at most.
     static void AcquireAllFromFacts(std::span<CVariable> variables,
-                                    std::span<std::size_t> firstRowsNamed);
+                                    std::span<std::size_t> firstRowsNamed,
+                                    bool distinctNames = false);
     static constexpr std::size_t kNoRow = static_cast<std::size_t>(-1);
     // Appends the value entry of the first fact of the attribute; false when there is none.
     bool TakeFromFacts();
