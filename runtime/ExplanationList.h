@@ -61,17 +61,20 @@ public:
     void push_back(const std::string& line) { emplace_back(line); }
     void push_back(std::string&& line) { emplace_back(std::move(line)); }
     // Appends the line std::string makes of the arguments (an empty line without any) and
-    // returns it. A kept string is assigned the text, and keeps its room unless given a string's.
+    // returns it; a line that cannot be made leaves the list as it was. A kept string is
+    // assigned the text, and keeps its room unless given a string's.
     template <class... Args> std::string& emplace_back(Args&&... args) {
         if (m_size == m_lines.size()) {
             // A new string, made before the list grows, as the arguments may be one of its lines.
+            std::string& line = m_lines.emplace_back(std::forward<Args>(args)...);
             ++m_size;
-            return m_lines.emplace_back(std::forward<Args>(args)...);
+            return line;
         }
-        std::string& line = m_lines[m_size++];
+        std::string& line = m_lines[m_size];
         if constexpr (sizeof...(Args) > 0) {
             line.assign(std::forward<Args>(args)...);
         }
+        ++m_size;
         return line;
     }
 
