@@ -60,6 +60,7 @@ const std::string& GoalName() {
     return Definitions().goalName;
 }
 
+// No two attributes have the same name, which lets the acquisition stop at a row's first record.
 constexpr bool AttributeNamesDiffer() {
     for (std::size_t a = 0; a < kAttributeCount; ++a) {
         for (std::size_t b = 0; b < a; ++b) {
@@ -70,7 +71,6 @@ constexpr bool AttributeNamesDiffer() {
     }
     return true;
 }
-// No two attributes have the same name, which lets the acquisition stop at a row's first record.
 constexpr bool kAttributeNamesDiffer = AttributeNamesDiffer();
 
 } // namespace
