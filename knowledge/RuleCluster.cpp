@@ -60,6 +60,19 @@ const std::string& GoalName() {
     return Definitions().goalName;
 }
 
+// No two attributes have the same name, which lets the acquisition stop at a row's first record.
+constexpr bool AttributeNamesDiffer() {
+    for (std::size_t a = 0; a < kAttributeCount; ++a) {
+        for (std::size_t b = 0; b < a; ++b) {
+            if (std::string_view(kEndGameAttributes[a].name) == kEndGameAttributes[b].name) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+constexpr bool kAttributeNamesDiffer = AttributeNamesDiffer();
+
 } // namespace
 
 double CRuleCluster::CombineCnf(double premiseCnf, double ruleCnf) const {
@@ -112,7 +125,7 @@ bool CRuleCluster::AcquireAll() {
     // Taking facts sets no flag, so in the facts-only pass, unless a flag ends the evaluation
     // after the first record, every record takes its facts in one pass over them.
     if (!g_bAcquirePass && !g_bStopRun && !g_bFactsEdited) {
-        CVariable::AcquireAllFromFacts(m_variables, m_sourceRows);
+        CVariable::AcquireAllFromFacts(m_variables, m_sourceRows, kAttributeNamesDiffer);
         return true;
     }
     m_sourceRows.fill(CVariable::kNoRow); // asking may replace the facts

@@ -166,39 +166,47 @@ FirstEntry FirstOf(const ValueEntries& entries) {
     return first;
 }
 
-// The label's outcome read straight from the entries, as the operators would make its tests:
-// <= and > compare the first entry's number and lower the premise to its CNF when they hold;
+// Test T of label L of attribute A read straight from the entries, as its operator would make
+// it: <= and > compare the first entry's number and lower the premise to its CNF when they hold;
 // == of a plain text holds at the first entry whose trimmed value is the text, lowering the
-// premise to that entry's CNF. Only for records of the string or boolean type when the label
-// has == tests. The label is a constant, so its tests are laid out when compiled.
-template <std::size_t A, std::size_t L>
-LabelOutcome TestOnEntries(const ValueEntries& entries, const FirstEntry& first) {
-    constexpr const ValueLabel& label = kEndGameAttributes[A].labels->labels[L];
-    LabelOutcome outcome;
-    outcome.holds = true;
-    double premise = 100.0;
-    for (std::size_t t = 0; t < label.testCount && outcome.holds; ++t) {
-        const LabelTest& test = label.tests[t];
-        if (test.kind == LabelTestKind::Equals) {
-            const std::string_view text(test.text);
-            outcome.holds = false;
-            for (std::size_t i = 0; i < entries.size(); ++i) {
-                const ValueEntries::Parts entry = entries[i];
-                if (entry.trimmed == text) {
-                    premise = Lowered(premise, entry.cnf);
-                    outcome.holds = true;
-                    break;
-                }
+// premise to that entry's CNF (only for records of the string or boolean type). The test is a
+// constant, so it is laid out when compiled.
+template <std::size_t A, std::size_t L, std::size_t T>
+bool TestOnEntries(const ValueEntries& entries, const FirstEntry& first, double& premise) {
+    constexpr LabelTest test = kEndGameAttributes[A].labels->labels[L].tests[T];
+    if constexpr (test.kind == LabelTestKind::Equals) {
+        constexpr std::string_view text =
+            test.text != nullptr ? std::string_view(test.text) : std::string_view();
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            const ValueEntries::Parts entry = entries[i];
+            if (entry.trimmed == text) {
+                premise = Lowered(premise, entry.cnf);
+                return true;
             }
-            continue;
         }
-        outcome.holds =
+        return false;
+    } else {
+        const bool holds =
             first.present && (test.kind == LabelTestKind::AtMost ? first.number <= test.number
                                                                  : first.number > test.number);
-        if (outcome.holds) {
+        if (holds) {
             premise = Lowered(premise, first.cnf);
         }
+        return holds;
     }
+}
+
+// The label's outcome read straight from the entries: its tests in order, each only while the
+// ones before it hold.
+template <std::size_t A, std::size_t L>
+LabelOutcome TestOnEntries(const ValueEntries& entries, const FirstEntry& first) {
+    constexpr std::size_t kTests = kEndGameAttributes[A].labels->labels[L].testCount;
+    double premise = 100.0;
+    LabelOutcome outcome;
+    outcome.holds = [&]<std::size_t... T>(std::index_sequence<T...>) {
+        return (TestOnEntries<A, L, T>(entries, first, premise) && ...);
+    }
+    (std::make_index_sequence<kTests>{});
     outcome.premise = premise;
     return outcome;
 }

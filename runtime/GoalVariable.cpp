@@ -23,7 +23,7 @@ bool CGoalVariable::AddValues(const std::vector<std::string>& values, const doub
     // A goal's entries carry the whole-number part of the CNF, cut and not rounded.
     const std::string shown = ShownCnfOf(cnf);
     for (const std::string& value : values)
-        m_values.push_back(MakeValueEntry(value, shown));
+        NewValue() = MakeValueEntry(value, shown);
     return true;
 }
 
@@ -31,7 +31,7 @@ void CGoalVariable::AddValue(const std::string& value, double cnf) {
     // The entry MakeValueEntry(value, ShownCnfOf(cnf)) gives, built where it is kept.
     static constexpr char kCnf[] = " CNF ";
     constexpr std::size_t kShownCnf = 3; // room for the usual "100"
-    std::string& entry = m_values.emplace_back();
+    std::string& entry = NewValue();
     entry.reserve(value.size() + sizeof kCnf - 1 + kShownCnf);
     entry += value;
     entry += kCnf;
@@ -40,4 +40,23 @@ void CGoalVariable::AddValue(const std::string& value, double cnf) {
 
 void CGoalVariable::SetName(std::string name) {
     m_strName = std::move(name);
+}
+
+std::vector<std::string> CGoalVariable::GetValues() const {
+    std::vector<std::string> values;
+    if (!m_bHasValue) {
+        return values;
+    }
+    values.reserve(1 + m_moreValues.size());
+    values.push_back(m_firstValue);
+    values.insert(values.end(), m_moreValues.begin(), m_moreValues.end());
+    return values;
+}
+
+std::string& CGoalVariable::NewValue() {
+    if (!m_bHasValue) {
+        m_bHasValue = true;
+        return m_firstValue;
+    }
+    return m_moreValues.emplace_back();
 }

@@ -26,7 +26,7 @@ public:
 
     std::string GetName() const { return m_strName; }
     // A copy: changing it leaves the record unchanged.
-    std::vector<std::string> GetValues() const { return m_values; }
+    std::vector<std::string> GetValues() const;
     DataType GetType() const { return m_nType; }
     bool GetFlag() const { return m_bFlag; }
     const std::vector<std::string>& GetAllowedValues() const { return m_allowedValues.Get(); }
@@ -37,5 +37,12 @@ private:
     DataType m_nType = 0;
     bool m_bFlag = false;
     SharedValue<std::vector<std::string>> m_allowedValues;
-    std::vector<std::string> m_values; // value entries, in the order added
+    // The value entries, in the order added: the first, all that a goal usually has, kept in
+    // the record, so that a record with one short entry is copied without an allocation.
+    std::string m_firstValue;
+    bool m_bHasValue = false;
+    std::vector<std::string> m_moreValues; // the entries after the first
+
+    // A new, empty entry at the end.
+    std::string& NewValue();
 };

@@ -16,7 +16,9 @@ public:
     }
     // The value must outlive the record and every copy of it.
     void Refer(const T& value) {
-        m_own.reset();
+        if (m_own) { // a record defined from static definitions never owns one
+            m_own.reset();
+        }
         m_value = &value;
     }
     const T& Get() const { return *m_value; }

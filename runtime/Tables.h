@@ -1,6 +1,7 @@
 #pragma once
 // The list types that hold the working memory and travel to and from the dialogs.
 
+#include "runtime/ExplanationList.h"
 #include "runtime/FactRow.h"
 
 #include <string>
@@ -9,9 +10,6 @@
 // One fact: [0] name, [1] value, [2] CNF text, [3] cluster, [4] source text (rows can be
 // shorter or longer; every access must be bounds-safe).
 using FactTable = std::vector<FactRow>;
-
-// The explanation trail: one entry per appended line, with its own line breaks.
-using ExplanationList = std::vector<std::string>;
 
 // One offered condition: [0] cluster, [1] condition name, [2] value, [3] multi-valued flag.
 using ConditionRow = std::vector<std::string>;

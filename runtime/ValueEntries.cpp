@@ -53,6 +53,16 @@ ValueEntries::Read ValueEntries::ReadEntry(std::string_view text) {
     return read;
 }
 
+double ValueEntries::CnfOfTrimmedAfterKept(std::string_view text, double none) const {
+    for (std::size_t i = kKept; i < m_size; ++i) {
+        const Parts parts = (*this)[i];
+        if (parts.trimmed == text) {
+            return parts.cnf;
+        }
+    }
+    return none;
+}
+
 std::vector<std::string> ValueEntries::Texts() const {
     std::vector<std::string> texts;
     texts.reserve(m_size);

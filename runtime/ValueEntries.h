@@ -36,6 +36,19 @@ public:
         return PartsOf(text, ReadEntry(text));
     }
 
+    // The CNF of the first entry whose trimmed value is the text; `none` when no entry's is.
+    double CnfOfTrimmed(std::string_view text, double none) const {
+        const std::size_t kept = m_size < kKept ? m_size : kKept;
+        for (std::size_t i = 0; i < kept; ++i) {
+            const Read& read = m_kept[i].read;
+            if (std::string_view(m_kept[i].text.data() + read.trimmedBegin,
+                                 read.trimmedEnd - read.trimmedBegin) == text) {
+                return read.cnf;
+            }
+        }
+        return m_size > kKept ? CnfOfTrimmedAfterKept(text, none) : none;
+    }
+
     void Assign(std::vector<std::string> texts);
     void Append(std::string text);
     // Append of the entry a fact gives, value + " CNF " + cnfText, its parts read from the two
@@ -58,10 +71,13 @@ private:
     static constexpr std::size_t kKept = 2;
 
     static Read ReadEntry(std::string_view text);
+    double CnfOfTrimmedAfterKept(std::string_view text, double none) const;
+    // The offsets lie within the text they were read from, so the views need no bounds checks.
     static Parts PartsOf(std::string_view text, const Read& read) {
-        return {text.substr(0, read.valueEnd),
-                text.substr(read.trimmedBegin, read.trimmedEnd - read.trimmedBegin), read.cnf,
-                read.number};
+        return {
+            std::string_view(text.data(), read.valueEnd),
+            std::string_view(text.data() + read.trimmedBegin, read.trimmedEnd - read.trimmedBegin),
+            read.cnf, read.number};
     }
 
     std::array<Kept, kKept> m_kept{};

@@ -1,7 +1,5 @@
 #include "runtime/Variable.h"
 
-#include "runtime/StringUtil.h"
-
 #include <cstddef>
 #include <utility>
 
@@ -12,17 +10,9 @@ void CVariable::Define(std::string name, DataType type, SourceKind source, bool 
                       std::move(cluster), std::move(pictureFile), std::move(helpFile)});
 }
 
-void CVariable::Define(const VariableDefinition& definition) {
-    m_definition.Refer(definition);
-}
-
 bool CVariable::SetAllowedValues(std::vector<std::string> values) {
     m_allowedValues.Own(std::move(values));
     return true;
-}
-
-void CVariable::ShareAllowedValues(const std::vector<std::string>& values) {
-    m_allowedValues.Refer(values);
 }
 
 void CVariable::SetValues(std::vector<std::string> values) {
@@ -32,13 +22,4 @@ void CVariable::SetValues(std::vector<std::string> values) {
 CVariable& CVariable::CopyValuesFrom(const CGoalVariable& goal) {
     m_values.Assign(goal.GetValues());
     return *this;
-}
-
-double CVariable::GetValueCnf(const std::string& label) const {
-    for (std::size_t i = 0; i < m_values.size(); ++i) {
-        const ValueEntries::Parts parts = m_values[i];
-        if (parts.trimmed == label)
-            return parts.cnf;
-    }
-    return 100.0;
 }

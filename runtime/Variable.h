@@ -36,11 +36,13 @@ public:
                 std::string pictureFile, std::string helpFile);
     // The same with a definition that outlives the record, which refers to it instead of
     // copying its texts.
-    void Define(const VariableDefinition& definition);
+    void Define(const VariableDefinition& definition) { m_definition.Refer(definition); }
     // Replaces the value labels. Always true.
     bool SetAllowedValues(std::vector<std::string> values);
     // The same with labels that outlive the record, which refers to them.
-    void ShareAllowedValues(const std::vector<std::string>& values);
+    void ShareAllowedValues(const std::vector<std::string>& values) {
+        m_allowedValues.Refer(values);
+    }
     // Replaces the current values (an acquisition makes a source's list the values).
     void SetValues(std::vector<std::string> values);
     // Replaces the current values by the goal's values; nothing else changes.
@@ -57,9 +59,11 @@ public:
     // The same, noting for each record the index in g_facts of the first row whose name, not
     // trimmed, is the record's name (the row FactSourceOf reads), or kNoRow when there is none
     // or the record's name has a blank at either end (no trimmed name matches it, so the rows
-    // must be looked up). The span holds one index per record.
+    // must be looked up). The span holds one index per record. A caller whose records' names
+    // all differ says so with distinctNames: a row is then of one record at most.
     static void AcquireAllFromFacts(std::span<CVariable> variables,
-                                    std::span<std::size_t> firstRowsNamed);
+                                    std::span<std::size_t> firstRowsNamed,
+                                    bool distinctNames = false);
     static constexpr std::size_t kNoRow = static_cast<std::size_t>(-1);
     // Appends the value entry of the first fact of the attribute; false when there is none.
     bool TakeFromFacts();
@@ -71,7 +75,9 @@ public:
 
     // CNF of the first value whose trimmed value part equals the label exactly; 100 when none
     // does. A matching entry without a CNF part gives 0.
-    double GetValueCnf(const std::string& label) const;
+    double GetValueCnf(const std::string& label) const {
+        return m_values.CnfOfTrimmed(label, 100.0);
+    }
 
     // Comparisons of the current values with a constant. A comparison that holds lowers
     // g_dPremiseCnf to the CNF of the entry that satisfied it; one that fails leaves it, except

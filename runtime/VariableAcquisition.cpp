@@ -47,19 +47,22 @@ void CVariable::AcquireAllFromFacts(std::span<CVariable> variables) {
 }
 
 void CVariable::AcquireAllFromFacts(std::span<CVariable> variables,
-                                    std::span<std::size_t> firstRowsNamed) {
+                                    std::span<std::size_t> firstRowsNamed, bool distinctNames) {
     std::fill(firstRowsNamed.begin(), firstRowsNamed.end(), kNoRow);
     // The records' names taken out once, so that matching a row reads none of the records.
     constexpr std::size_t kHeld = 16;
     if (variables.size() > kHeld) {
-        AcquireAllFromFacts(variables.first(kHeld), firstRowsNamed.first(kHeld));
-        AcquireAllFromFacts(variables.subspan(kHeld), firstRowsNamed.subspan(kHeld));
+        AcquireAllFromFacts(variables.first(kHeld), firstRowsNamed.first(kHeld), distinctNames);
+        AcquireAllFromFacts(variables.subspan(kHeld), firstRowsNamed.subspan(kHeld), distinctNames);
         return;
     }
     std::array<std::string_view, kHeld> names;
     for (std::size_t v = 0; v < variables.size(); ++v) {
         names[v] = variables[v].GetName();
     }
+    // Facts mostly come in the records' order, so with distinct names the search for a row's
+    // one record starts at the record after the last row's and ends where it is found.
+    std::size_t start = 0;
     for (std::size_t r = 0; r < g_facts.size(); ++r) {
         const FactRow& row = g_facts[r];
         const std::string_view field = FactField(row, 0);
@@ -67,13 +70,27 @@ void CVariable::AcquireAllFromFacts(std::span<CVariable> variables,
         // The untrimmed name equals a record's name when the trimmed one does and nothing was
         // trimmed.
         const bool untrimmed = name.size() == field.size();
-        for (std::size_t v = 0; v < variables.size(); ++v) {
-            if (SameText(name, names[v])) {
-                AppendFactEntry(variables[v].m_values, row);
-                if (untrimmed && firstRowsNamed[v] == kNoRow) {
-                    firstRowsNamed[v] = r;
+        const auto take = [&](std::size_t v) {
+            AppendFactEntry(variables[v].m_values, row);
+            if (untrimmed && firstRowsNamed[v] == kNoRow) {
+                firstRowsNamed[v] = r;
+            }
+        };
+        if (!distinctNames) {
+            for (std::size_t v = 0; v < variables.size(); ++v) {
+                if (SameText(name, names[v])) {
+                    take(v);
                 }
             }
+            continue;
+        }
+        for (std::size_t k = 0, v = start; k < variables.size(); ++k) {
+            if (SameText(name, names[v])) {
+                take(v);
+                start = v + 1 == variables.size() ? 0 : v + 1;
+                break;
+            }
+            v = v + 1 == variables.size() ? 0 : v + 1;
         }
     }
 }

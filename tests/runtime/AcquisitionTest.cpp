@@ -104,6 +104,19 @@ TEST_F(AcquisitionTest, AllRecordsAtOnceTakeWhatEachTakesInTurn) {
 TEST_F(AcquisitionTest, RowsNotedAtOnceAreTheRowsWhoseSourceTheLookupGives) {
     const std::vector<std::string> names = {"A", " A", "A ", "B", "\tB", "a", "", " "};
     const std::vector<std::string> sources = {kUser, " from the Rules", "", " from the COM"};
+    // Records of one name twice, and records whose names all differ, in another order than the
+    // rows', which the caller says (a row is then of one record at most).
+    struct Records {
+        std::vector<std::string> names;
+        std::vector<std::string> more; // added `times` times every other trial
+        int times;
+        bool distinct;
+    };
+    const Records recordSets[] = {{{"A", "B", "a", "Z", "A"}, {"B", "A", "Z", "a", " A"}, 4, false},
+                                  {{"Z", "B", " A", "a", "A", ""},
+                                   {"A ", "C", "D", "E", "F", "G", "H", "I", "J", "K", "L"},
+                                   1,
+                                   true}};
     std::mt19937 random(29);
     for (int trial = 0; trial < 3000; ++trial) {
         g_bAcquirePass = false;
@@ -115,33 +128,35 @@ TEST_F(AcquisitionTest, RowsNotedAtOnceAreTheRowsWhoseSourceTheLookupGives) {
             row.Resize(random() % 4 == 0 ? random() % 5 : 5); // some rows short
             g_facts.push_back(row);
         }
-        // Every other trial more records than are matched in one go.
-        std::vector<std::string> recordNames = {"A", "B", "a", "Z", "A"};
-        for (int more = trial % 2 == 0 ? 4 : 0; more > 0; --more) {
-            recordNames.insert(recordNames.end(), {"B", "A", "Z", "a", " A"});
-        }
-        std::vector<CVariable> plain;
-        std::vector<CVariable> noted;
-        for (const std::string& name : recordNames) {
-            plain.push_back(Attribute(name, kTypeInteger));
-            noted.push_back(Attribute(name, kTypeInteger));
-        }
-        std::vector<std::size_t> firstRows(recordNames.size(), 0);
-        CVariable::AcquireAllFromFacts(plain);
-        CVariable::AcquireAllFromFacts(noted, firstRows);
-        for (std::size_t v = 0; v < recordNames.size(); ++v) {
-            ASSERT_EQ(noted[v].GetValues(), plain[v].GetValues());
-            if (Trim(recordNames[v]) != recordNames[v]) {
-                // A name with a blank at an end is left to the lookup.
-                ASSERT_EQ(firstRows[v], CVariable::kNoRow);
-                continue;
+        for (const Records& records : recordSets) {
+            // Every other trial more records than are matched in one go.
+            std::vector<std::string> recordNames = records.names;
+            for (int more = trial % 2 == 0 ? records.times : 0; more > 0; --more) {
+                recordNames.insert(recordNames.end(), records.more.begin(), records.more.end());
             }
-            const std::string_view source = firstRows[v] == CVariable::kNoRow
-                                                ? std::string_view()
-                                                : FactField(g_facts[firstRows[v]], 4);
-            ASSERT_EQ(source, FactSourceOf(recordNames[v])) << "trial " << trial;
-            if (firstRows[v] != CVariable::kNoRow) {
-                ASSERT_EQ(FactField(g_facts[firstRows[v]], 0), recordNames[v]);
+            std::vector<CVariable> plain;
+            std::vector<CVariable> noted;
+            for (const std::string& name : recordNames) {
+                plain.push_back(Attribute(name, kTypeInteger));
+                noted.push_back(Attribute(name, kTypeInteger));
+            }
+            std::vector<std::size_t> firstRows(recordNames.size(), 0);
+            CVariable::AcquireAllFromFacts(plain);
+            CVariable::AcquireAllFromFacts(noted, firstRows, records.distinct);
+            for (std::size_t v = 0; v < recordNames.size(); ++v) {
+                ASSERT_EQ(noted[v].GetValues(), plain[v].GetValues());
+                if (Trim(recordNames[v]) != recordNames[v]) {
+                    // A name with a blank at an end is left to the lookup.
+                    ASSERT_EQ(firstRows[v], CVariable::kNoRow);
+                    continue;
+                }
+                const std::string_view source = firstRows[v] == CVariable::kNoRow
+                                                    ? std::string_view()
+                                                    : FactField(g_facts[firstRows[v]], 4);
+                ASSERT_EQ(source, FactSourceOf(recordNames[v])) << "trial " << trial;
+                if (firstRows[v] != CVariable::kNoRow) {
+                    ASSERT_EQ(FactField(g_facts[firstRows[v]], 0), recordNames[v]);
+                }
             }
         }
     }

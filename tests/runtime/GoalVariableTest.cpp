@@ -99,4 +99,35 @@ TEST(GoalVariableTest, AssignmentReplacesAllFiveFields) {
     EXPECT_EQ(target.GetValues(), Values{"TRUE CNF 90"});
 }
 
+// The first entry is kept apart from the later ones: copies and GetValues keep every entry in
+// the order added, whichever way it came.
+TEST(GoalVariableTest, CopiesKeepEveryEntryInOrder) {
+    const std::vector<Values> cases = {
+        {},
+        {"Safe CNF 62"},
+        {"Safe CNF 62", "Lost CNF 100"},
+        {"Safe CNF 62", " CNF 100", "Lost CNF 100", "a value long enough to need room CNF 100"}};
+    for (const Values& expected : cases) {
+        SCOPED_TRACE(expected.size());
+        CGoalVariable goal;
+        for (std::size_t i = 0; i < expected.size(); ++i) {
+            const std::string value = expected[i].substr(0, expected[i].find(" CNF "));
+            const double cnf = expected[i].ends_with("62") ? 62.5 : 100.0;
+            if (i % 2 == 0) {
+                goal.AddValue(value, cnf);
+            } else {
+                goal.AddValues({value}, cnf);
+            }
+        }
+        EXPECT_EQ(goal.GetValues(), expected);
+        const CGoalVariable copy = goal;
+        CGoalVariable assigned;
+        assigned.AddValues({"Old", "Older"}, 1.0);
+        assigned = goal;
+        goal.AddValue("Later", 1.0);
+        EXPECT_EQ(copy.GetValues(), expected);
+        EXPECT_EQ(assigned.GetValues(), expected);
+    }
+}
+
 } // namespace
