@@ -1,20 +1,20 @@
 #include "runtime/DataFile.h"
 
+#include "runtime/FactsFile.h"
 #include "runtime/FileRead.h"
 #include "runtime/FileWrite.h"
 #include "runtime/StringUtil.h"
-#include "runtime/Values.h"
 
 #include <algorithm>
 #include <array>
 #include <sstream>
+#include <string_view>
 #include <vector>
 
 namespace {
 
 const std::string kFieldSeparator = "$$";
 const std::string kFactTag = "QvFact";
-constexpr std::size_t kMinimumFields = 4;
 
 bool IsExternalSourceTag(const std::string& field) {
     static const std::array<std::string, 4> tags = {"QvDB", "QvFTP", "QvCOM", "QvSOC"};
@@ -32,12 +32,8 @@ FactTable ReadDataRows(std::istream& in) {
         if (fields.front() != kFactTag) {
             continue;
         }
-        fields.erase(fields.begin());
-        if (fields.size() < kMinimumFields) {
-            fields.resize(kMinimumFields);
-        }
-        fields.emplace_back(kFromFactFile);
-        rows.emplace_back(fields.begin(), fields.end());
+        std::vector<std::string_view> rowFields(fields.begin() + 1, fields.end());
+        rows.push_back(FileFactRow(rowFields));
     }
     return rows;
 }

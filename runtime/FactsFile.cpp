@@ -18,8 +18,8 @@ namespace {
 
 constexpr std::size_t kMinimumFields = 4;
 
-// Every "$"-field of the line, padded to four, then the source. The fields' views go into the
-// caller's list, kept from line to line so that no line allocates for them.
+// The file row of the line's "$"-fields. The fields' views go into the caller's list, kept from
+// line to line so that no line allocates for them.
 FactRow FactRowOfLine(std::string_view line, std::vector<std::string_view>& fields) {
     fields.clear();
     std::size_t start = 0;
@@ -29,11 +29,7 @@ FactRow FactRowOfLine(std::string_view line, std::vector<std::string_view>& fiel
         start = end + 1;
     }
     fields.push_back(line.substr(start));
-    if (fields.size() < kMinimumFields) {
-        fields.resize(kMinimumFields);
-    }
-    fields.emplace_back(kFromFactFile);
-    return FactRow(fields);
+    return FileFactRow(fields);
 }
 
 // Collects the rows of the lines handed to it.
@@ -91,6 +87,14 @@ private:
 };
 
 } // namespace
+
+FactRow FileFactRow(std::vector<std::string_view>& fields) {
+    if (fields.size() < kMinimumFields) {
+        fields.resize(kMinimumFields);
+    }
+    fields.emplace_back(kFromFactFile);
+    return FactRow(fields);
+}
 
 std::string FactsFileText(const FactTable& rows) {
     StringSink text;

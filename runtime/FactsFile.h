@@ -6,6 +6,8 @@
 
 #include <istream>
 #include <string>
+#include <string_view>
+#include <vector>
 
 // The file's content for the rows: each row's fields joined by "$" and a line end; a row
 // without fields gives an empty line.
@@ -14,6 +16,10 @@ std::string FactsFileText(const FactTable& rows);
 // Replaces the file at the path with FactsFileText of the rows. Returns success; on failure
 // the old file stays as it was.
 bool WriteTableFile(const std::string& path, const FactTable& rows);
+
+// The row a file line's fields give: padded with empty fields to four, then the source
+// " from the Fact File". The list is changed on the way.
+FactRow FileFactRow(std::vector<std::string_view>& fields);
 
 // The rows a facts file's lines give: every "$"-field of the line (empty ones included),
 // padded with empty fields to four, then " from the Fact File". Empty and blank lines give no
