@@ -118,10 +118,8 @@ bool ReadTextLine(std::istream& in, std::string& line) {
     if (!std::getline(in, line)) {
         return false;
     }
-    if (!line.empty() && line.back() == '\r') {
-        line.pop_back();
-    }
-    if (line == "\x1A" && in.peek() == std::istream::traits_type::eof()) {
+    line.resize(WithoutCarriageReturn(line).size());
+    if (line == kEndOfFileMark && in.peek() == std::istream::traits_type::eof()) {
         return false;
     }
     return true;
