@@ -1,12 +1,11 @@
 #include "GuiBench.h"
 
-#include "platform/AppFont.h"
+#include "app/ApplicationSetup.h"
 
 #include <QApplication>
 #include <QEvent>
 #include <QEventLoop>
 
-#include <clocale>
 #include <cstdlib>
 
 void StartGui() {
@@ -18,9 +17,7 @@ void StartGui() {
     static char name[] = "kelvaroth_bench";
     static char* argv[] = {name, nullptr};
     static QApplication application(argc, argv);
-    std::setlocale(LC_NUMERIC, "C");
-    QApplication::setApplicationName(QStringLiteral("Kelvaroth"));
-    SetApplicationFont();
+    SetUpApplication();
     // The offscreen platform warns at every fixed-size window it shows; the figures would
     // drown in it.
     static const QtMessageHandler forward = qInstallMessageHandler(
