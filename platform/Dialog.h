@@ -10,7 +10,8 @@
 //   QPlainTextEdit), static texts and pictures QLabel, group box QGroupBox, combo boxes QComboBox,
 //   list box QListWidget, up-down UpDownControl, custom: a plain QWidget placeholder to swap for
 //   the real widget with ReplaceControl.
-//   Fill sorted combo and list boxes with AddString (ListControls.h).
+//   Fill sorted combo and list boxes with AddString (ListControls.h). A single-line edit takes a
+//   text of any length; DDV_MaxChars gives it a limit.
 //
 // Opening and closing. Results are IDOK (1) and IDCANCEL (2) from DialogResult.h.
 //   DoModal()       runs the dialog application-modally and returns the code given to EndDialog.

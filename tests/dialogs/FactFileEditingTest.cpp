@@ -241,6 +241,21 @@ TEST_F(FactEditorTest, TypingThenOkWithoutLeavingTheCellSavesTheText) {
     EXPECT_TRUE(g_bFactsEdited);
 }
 
+// A value longer than Qt's default edit limit of 32767 characters is edited whole.
+TEST_F(FactEditorTest, ALongValueIsEditedAndSavedWhole) {
+    const std::string value(40000, 'v');
+    const std::string path = folder.Write("Facts.cnf", "Note$" + value + "$100$EndGame\n");
+    auto editor = OpenFile(path);
+    ClickCell(*editor->m_grid, 1, 3);
+    EXPECT_EQ(editor->m_edit->text().size(), 40000);
+    editor->m_edit->end(false);
+    QTest::keyClicks(editor->m_edit, QStringLiteral("xy"));
+    QTest::keyClick(editor->m_edit, Qt::Key_Backspace);
+    EXPECT_EQ(editor->m_grid->TextMatrix(1, 3).size(), 40001);
+    Press(*editor, factfile::kOk);
+    EXPECT_EQ(ReadBytes(path), "Note$" + value + "x$100$EndGame$ from the User\n");
+}
+
 TEST_F(FactEditorTest, AddAppendsThePicksToTheGridsRows) {
     CFactFile::SetConditionCatalog({{"EndGame", "KRKInLine", "TRUE", "0"}});
     std::vector<ConditionPickerRun> runs;
