@@ -253,12 +253,13 @@ void FlexGrid::mousePressEvent(QMouseEvent* event) {
     }
     const int row = index.row() + m_fixedRows;
     const int col = index.column() + m_fixedCols;
+    m_dragging = true;
     if (event->modifiers().testFlag(Qt::ShiftModifier)) {
         ExtendTo(row, col);
     } else {
         MoveCurrent(row, col);
+        emit Click();
     }
-    m_dragging = true;
 }
 
 void FlexGrid::mouseMoveEvent(QMouseEvent* event) {

@@ -18,6 +18,8 @@
 // cell, Shift+arrows the moving end. SetRow/SetCol move the current cell and collapse the
 // selection onto it; SetRowSel/SetColSel move the moving end. Whenever the current cell changes,
 // LeaveCell is emitted while Row()/Col() still name the old cell, then EnterCell with the new one.
+// Click follows every plain left-button press on a data cell, once that cell is current, also
+// when it was current already (and so raised no EnterCell).
 // Cells are never edited inside the grid: typed characters go to the window that holds the grid.
 // Texts show in the condensed face of the widget's font, where the system has one.
 //
@@ -78,6 +80,7 @@ public:
 signals:
     void EnterCell();
     void LeaveCell();
+    void Click();
 
 protected:
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;

@@ -16,7 +16,7 @@
 
 namespace {
 
-enum class Act { Click, ShiftClick, Type, Replace, Erase, Paste, GridKey, Press };
+enum class Act { Click, ClickCurrent, ShiftClick, Type, Replace, Erase, Paste, GridKey, Press };
 
 struct Step {
     Act act;
@@ -47,6 +47,8 @@ Step Button(int id) {
     return {Act::Press, id};
 }
 const Step kErase{Act::Erase};
+// A click on the grid's current cell, which raises no EnterCell.
+const Step kClickCurrent{Act::ClickCurrent};
 
 struct EditCase {
     const char* name;
@@ -75,6 +77,9 @@ protected:
         switch (step.act) {
         case Act::Click:
             ClickCell(*editor.m_grid, step.row, step.col);
+            break;
+        case Act::ClickCurrent:
+            ClickCell(*editor.m_grid, editor.m_grid->Row(), editor.m_grid->Col());
             break;
         case Act::ShiftClick:
             ClickCell(*editor.m_grid, step.row, step.col, Qt::ShiftModifier);
@@ -209,6 +214,30 @@ INSTANTIATE_TEST_SUITE_P(
                  {kRows[0], kRows[1], kRows[3]},
                  true,
                  false},
+        EditCase{"AClickOnTheFirstCurrentCellOpensTheEditBox",
+                 {kClickCurrent, Replace("Other")},
+                 {"Other|King2Rook|3|100", kRows[1], kRows[2], kRows[3]},
+                 true,
+                 true,
+                 "Other"},
+        EditCase{"AClickOnTheCellCurrentAfterDeleteOpensTheEditBox",
+                 {Click(3, 2), Button(kDelete), kClickCurrent, Replace("x")},
+                 {kRows[0], "EndGame|x|Safe|90", kRows[3]},
+                 true,
+                 true,
+                 "x"},
+        EditCase{"AClickOnTheCellCurrentAfterAddOpensTheEditBox",
+                 {Click(4, 4), Button(kAdd), kClickCurrent, Replace("7")},
+                 {"EndGame|King2Rook|3|7", kRows[1], kRows[2], kRows[3]},
+                 true, // the picker's Cancel cleared it, the typing set it again
+                 true,
+                 "7"},
+        EditCase{"AClickOnTheCellCurrentAfterClearActionOpensTheEditBox",
+                 {Click(4, 3), Button(kClearAction), kClickCurrent, Replace("Lost")},
+                 {"EndGame|King2Rook|Lost|100", kRows[3]},
+                 true,
+                 true,
+                 "Lost"},
         EditCase{"TheEditBoxComesBackOnTheNextCellEntered",
                  {Click(3, 2), Button(kDelete), Click(3, 3), Replace("Lost")},
                  {kRows[0], kRows[1], "External Variable|game|Lost|30"},
