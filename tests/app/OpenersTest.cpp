@@ -135,13 +135,13 @@ void PrintTo(const OddFolderCase& c, std::ostream* os) {
 class OddFolderViewFacts : public Openers, public ::testing::WithParamInterface<OddFolderCase> {};
 
 // A working folder whose name is not UTF-8: "View Facts" edits the default facts file under
-// its real name, whether "Use Fact File" names it or not.
+// its real name, whether "Use Fact File" names it or not, and keeps a fact name's own bytes.
 TEST_P(OddFolderViewFacts, EditsTheDefaultFactsFileUnderItsRealName) {
     const std::string odd = Path("lat\xe9");
     std::filesystem::create_directory(odd);
     std::filesystem::current_path(odd);
     g_pszWorkDir.clear();
-    WriteFile(odd + "/Facts.cnf", "KRKInLine$TRUE$90$EndGame\nKing2Rook$1$100.000000$EndGame\n");
+    WriteFile(odd + "/Facts.cnf", "Caf\xe9$3$100$EndGame\nKing2Rook$1$100.000000$EndGame\n");
 
     RunnableDlg window;
     window.show();
@@ -160,8 +160,9 @@ TEST_P(OddFolderViewFacts, EditsTheDefaultFactsFileUnderItsRealName) {
     QTest::mouseClick(window.ControlAs<QPushButton>(mainwindow::kViewFacts), Qt::LeftButton);
     window.EndDialog(IDCANCEL);
 
-    EXPECT_EQ(shown, (std::vector<std::string>{"KRKInLine", "King2Rook"}));
-    EXPECT_EQ(ReadFile(odd + "/Facts.cnf"), "KRKInLine$TRUE$90$EndGame$ from the User\n"
+    EXPECT_EQ(shown, (std::vector<std::string>{"Caf\xef\xbf\xbd", "King2Rook"}));
+    // The name the editor did not touch keeps its bytes, so Run still reads it as written.
+    EXPECT_EQ(ReadFile(odd + "/Facts.cnf"), "Caf\xe9$3$100$EndGame$ from the User\n"
                                             "King2Rook$1$80$EndGame$ from the User\n");
     EXPECT_TRUE(messages.empty());
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(odd),

@@ -70,9 +70,10 @@ const FactTable kFacts{{"King2Rook", "3", "100.000000", "EndGame", " from the Us
 const GridRows kRows{"EndGame|King2Rook|3|100", "EndGame|Game|Safe|90", "EndGame| Game |Lost|40",
                      "External Variable|game|Safe|30"};
 
-class UserActions : public FactEditorTest, public ::testing::WithParamInterface<EditCase> {
+// The user's hands on the editor: one step at a time.
+class EditorHands : public FactEditorTest {
 protected:
-    void Do(CFactFile& editor, const Step& step) {
+    static void Do(CFactFile& editor, const Step& step) {
         QLineEdit& edit = *editor.m_edit;
         switch (step.act) {
         case Act::Click:
@@ -114,6 +115,8 @@ protected:
         }
     }
 };
+
+class UserActions : public EditorHands, public ::testing::WithParamInterface<EditCase> {};
 
 TEST_P(UserActions, LeaveTheGridTheFlagAndTheEditBoxAsExpected) {
     CFactFile::SetFileData({"Game"}, ""); // the goal names of an earlier file-mode opening
@@ -245,6 +248,59 @@ INSTANTIATE_TEST_SUITE_P(
                  true,
                  "Lost"}),
     [](const ::testing::TestParamInfo<EditCase>& case_) { return std::string(case_.param.name); });
+
+struct BytesCase {
+    const char* name;
+    std::vector<Step> steps;
+    std::string saved; // the facts file after OK
+};
+
+void PrintTo(const BytesCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class KeptBytes : public EditorHands, public ::testing::WithParamInterface<BytesCase> {};
+
+// Bytes that are not UTF-8 (Latin-1 "\xe9") show as U+FFFD; a cell the user does not edit is
+// saved with its own bytes, an edited one with what its text now holds.
+TEST_P(KeptBytes, CellsTheUserDidNotEditKeepTheirBytes) {
+    const std::string path = folder.Write(
+        "Facts.cnf",
+        "Caf\xe9$3$100$EndGame\nKing2Rook$1$100.000000$Cl\xe9\nGame$Safe$90$EndGame\n");
+    auto editor = OpenFile(path);
+    EXPECT_EQ(editor->m_grid->TextMatrix(1, 2), QStringLiteral("Caf\uFFFD"));
+    for (const Step& step : GetParam().steps) {
+        Do(*editor, step);
+    }
+    Press(*editor, factfile::kOk);
+    EXPECT_EQ(ReadBytes(path), GetParam().saved);
+    EXPECT_TRUE(boxes.empty());
+}
+
+const std::string kCafe = "Caf\xe9$3$100$EndGame$ from the User\n";
+const std::string kRook = "King2Rook$1$100$Cl\xe9$ from the User\n";
+const std::string kGame = "Game$Safe$90$EndGame$ from the User\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    FactEditor, KeptBytes,
+    ::testing::Values(
+        BytesCase{"NothingTouched", {}, kCafe + kRook + kGame},
+        BytesCase{"CellsEnteredWithoutTyping", {Click(1, 2), Click(2, 1)}, kCafe + kRook + kGame},
+        BytesCase{"OtherCellsOfTheRowEdited",
+                  {Click(1, 3), Replace("4"), Click(2, 4), Replace("80")},
+                  "Caf\xe9$4$100$EndGame$ from the User\n"
+                  "King2Rook$1$80$Cl\xe9$ from the User\n" +
+                      kGame},
+        BytesCase{"TheCellItselfEdited",
+                  {Click(1, 2), Type("s"), Click(2, 1), kErase, Type("EndGame")},
+                  "Caf\xef\xbf\xbds$3$100$EndGame$ from the User\n"
+                  "King2Rook$1$100$EndGame$ from the User\n" +
+                      kGame},
+        BytesCase{"RowCommandsRebuildTheGrid",
+                  {Click(3, 1), Button(factfile::kDelete), Button(factfile::kAdd),
+                   Button(factfile::kClearAction)},
+                  kCafe + kRook}),
+    [](const ::testing::TestParamInfo<BytesCase>& case_) { return std::string(case_.param.name); });
 
 TEST_F(FactEditorTest, TheEditBoxLiesOverTheEnteredCellAndTheGridKeepsTheFocus) {
     auto editor = OpenMemory(kFacts);
