@@ -229,7 +229,7 @@ void CKelvarothDlg::OnViewFacts() {
         m_editFactFile->setFocus(Qt::OtherFocusReason);
         return;
     } else {
-        run.factsPath = m_strFactFile.toStdString();
+        run.factsPath = FactFilePath();
     }
     run.goalNames = CInferenceEngine().GetGoalNames();
     run.catalog = GetConditionCatalog();

@@ -18,6 +18,5 @@ public:
 
 private:
     std::string m_bytes;
-    QString m_text;
     bool m_made = false;
 };

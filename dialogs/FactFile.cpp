@@ -57,6 +57,7 @@ CFactFile::CFactFile(QWidget* parent) : Dialog(FactFileTemplate(), parent) {
     auto* grid = ControlAs<FlexGrid>(kGrid);
     connect(grid, &FlexGrid::EnterCell, this, [this]() noexcept { OnEnterCellGrid(); });
     connect(grid, &FlexGrid::LeaveCell, this, [this]() noexcept { OnLeaveCellGrid(); });
+    connect(grid, &FlexGrid::Click, this, [this]() noexcept { OnClickGrid(); });
 }
 
 CFactFile::~CFactFile() = default;

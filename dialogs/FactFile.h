@@ -15,7 +15,8 @@
 // Editing. Entering a cell lays the edit box over it, loaded with the cell's text; whatever the
 // user then types there goes into that cell at once and sets g_bFactsEdited. The edit box
 // refuses "$" and line breaks, which would split the fact in its file. The row commands hide
-// it, so a later keystroke cannot reach a row that has moved or gone.
+// it, so a later keystroke cannot reach a row that has moved or gone; a click on any data cell
+// brings it back, also on the cell that a row command left current.
 //
 // The inputs live in storage shared by every editor; each setter replaces its own part, and an
 // input an opener does not hand in keeps what an earlier opening stored.
@@ -63,6 +64,7 @@ protected:
 
     void OnEnterCellGrid();
     void OnLeaveCellGrid();
+    void OnClickGrid();
     void OnChangeEdit();
 
 private:

@@ -65,6 +65,14 @@ void CFactFile::OnLeaveCellGrid() {
     UpdateData(false);
 }
 
+void CFactFile::OnClickGrid() {
+    // A click on the current cell raises no EnterCell; after a row command hid the edit box,
+    // it is entered all the same.
+    if (m_edit->isHidden()) {
+        OnEnterCellGrid();
+    }
+}
+
 void CFactFile::OnChangeEdit() {
     // The edit box is shown only over an existing cell, but a remembered cell outside the
     // grid's data cells is never written.

@@ -23,10 +23,6 @@ constexpr std::size_t kValue = 1;
 constexpr std::size_t kCnf = 2;
 constexpr std::size_t kCluster = 3;
 
-QString Text(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 } // namespace
 
 void CFactFile::InitGridHeader() {
@@ -38,10 +34,11 @@ void CFactFile::FillGrid(const FactTable& facts) {
     int row = 1;
     for (const FactRow& fact : facts) {
         m_grid->SetRows(m_grid->Rows() + 1);
-        m_grid->SetTextMatrix(row, kClusterColumn, Text(ShownCluster(FactField(fact, kCluster))));
-        m_grid->SetTextMatrix(row, kNameColumn, Text(FactField(fact, kName)));
-        m_grid->SetTextMatrix(row, kValueColumn, Text(FactField(fact, kValue)));
-        m_grid->SetTextMatrix(row, kCnfColumn, Text(ShownCnf(FactField(fact, kCnf))));
+        // Bytes that are not UTF-8 come back unchanged from a cell the user does not edit.
+        m_grid->SetTextMatrixBytes(row, kClusterColumn, ShownCluster(FactField(fact, kCluster)));
+        m_grid->SetTextMatrixBytes(row, kNameColumn, FactField(fact, kName));
+        m_grid->SetTextMatrixBytes(row, kValueColumn, FactField(fact, kValue));
+        m_grid->SetTextMatrixBytes(row, kCnfColumn, ShownCnf(FactField(fact, kCnf)));
         ++row;
     }
     m_grid->SetRows(m_grid->Rows() - 1); // the one spare row at the end
@@ -62,11 +59,10 @@ FactTable CFactFile::GetGridRows() const {
     FactTable rows;
     const int count = m_grid->Rows();
     for (int row = 1; row < count; ++row) {
-        rows.push_back({m_grid->TextMatrix(row, kNameColumn).toStdString(),
-                        m_grid->TextMatrix(row, kValueColumn).toStdString(),
-                        m_grid->TextMatrix(row, kCnfColumn).toStdString(),
-                        StoredCluster(m_grid->TextMatrix(row, kClusterColumn).toStdString()),
-                        kFromTheUser});
+        rows.push_back({m_grid->TextMatrixBytes(row, kNameColumn),
+                        m_grid->TextMatrixBytes(row, kValueColumn),
+                        m_grid->TextMatrixBytes(row, kCnfColumn),
+                        StoredCluster(m_grid->TextMatrixBytes(row, kClusterColumn)), kFromTheUser});
     }
     return rows;
 }

@@ -14,6 +14,7 @@
 #include <QRegularExpressionValidator>
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -45,7 +46,11 @@ QWidget* CreateEdit(const ControlTemplate& control, QWidget* parent) {
         }
         return edit;
     }
-    auto* edit = new QLineEdit(TextOf(control), parent);
+    auto* edit = new QLineEdit(parent);
+    // No limit of its own: Qt's default of 32767 characters would cut a longer text that is
+    // set or typed. An edit with a limit gets it from its data exchange (DDV_MaxChars).
+    edit->setMaxLength(std::numeric_limits<int>::max());
+    edit->setText(TextOf(control));
     edit->setReadOnly(Has(control, style::ReadOnly));
     edit->setFrame(Has(control, style::Border));
     if (Has(control, style::Password)) {

@@ -133,6 +133,11 @@ QPushButton* Dialog::DefaultButton() const {
     return chosen == m_controls.end() ? nullptr : qobject_cast<QPushButton*>(chosen->widget);
 }
 
+bool Dialog::HasDefaultPushButton() const {
+    return std::any_of(m_controls.begin(), m_controls.end(),
+                       [](const Entry& entry) { return entry.kind == ControlKind::DefPushButton; });
+}
+
 void Dialog::MarkDefaultButton() {
     QPushButton* chosen = DefaultButton();
     for (const Entry& entry : m_controls) {
@@ -238,6 +243,8 @@ void Dialog::keyPressEvent(QKeyEvent* event) {
                               : DefaultButton();
     if (target != nullptr) {
         target->click();
+    } else if (!HasDefaultPushButton()) {
+        accept(); // a window without a default push button takes Enter as its OK
     }
     event->accept();
 }

@@ -10,7 +10,8 @@
 //   QPlainTextEdit), static texts and pictures QLabel, group box QGroupBox, combo boxes QComboBox,
 //   list box QListWidget, up-down UpDownControl, custom: a plain QWidget placeholder to swap for
 //   the real widget with ReplaceControl.
-//   Fill sorted combo and list boxes with AddString (ListControls.h).
+//   Fill sorted combo and list boxes with AddString (ListControls.h). A single-line edit takes a
+//   text of any length; DDV_MaxChars gives it a limit.
 //
 // Opening and closing. Results are IDOK (1) and IDCANCEL (2) from DialogResult.h.
 //   DoModal()       runs the dialog application-modally and returns the code given to EndDialog.
@@ -25,7 +26,8 @@
 //   OnCancel()      button 2, Esc and the close box; the base version: EndDialog(IDCANCEL).
 //   Enter           clicks the focused push button; elsewhere the default push button, that is
 //                   button 1 when it is a visible, enabled default push button, else the first
-//                   visible, enabled default push button in template order, else nothing.
+//                   visible, enabled default push button in template order, else nothing; in a
+//                   dialog whose template has no default push button it runs OnOK.
 //
 // Commands. ConnectClicked(id, &Derived::OnSomething) connects a button's click. Handlers and
 // overrides called from the event loop must not throw (no exception may cross the Qt event loop):
@@ -99,6 +101,7 @@ private:
     void ApplyTabOrder();
     void FocusFirstTabStop();
     void MarkDefaultButton();
+    bool HasDefaultPushButton() const;
 
     int m_templateId;
     std::vector<Entry> m_controls;

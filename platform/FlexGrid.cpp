@@ -1,5 +1,8 @@
 #include "platform/FlexGrid.h"
 
+#include "platform/KeptBytes.h"
+
+#include <QByteArrayView>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -16,6 +19,17 @@ QTableWidgetItem* NewItem(const QString& text = {}) {
     item->setFlags(kCellFlags);
     item->setTextAlignment(kCellAlignment);
     return item;
+}
+
+// The bytes a cell's text was made from, kept only where they are not UTF-8.
+constexpr int kBytesRole = Qt::UserRole + 1;
+
+// A text set on a cell replaces the bytes it was made from.
+void SetItemText(QTableWidgetItem& item, const QString& text) {
+    item.setText(text);
+    if (item.data(kBytesRole).isValid()) {
+        item.setData(kBytesRole, QVariant());
+    }
 }
 
 // Keeps `index` within first..count-1; count-1 when nothing is above `first`, never below 0.
@@ -107,20 +121,26 @@ void FlexGrid::SetCols(int cols) {
     KeepCurrentInRange();
 }
 
+QTableWidgetItem* FlexGrid::ItemAt(int row, int col) const {
+    if (row < 0 || col < 0 || row >= Rows() || col >= Cols() ||
+        (row < m_fixedRows && col < m_fixedCols)) {
+        return nullptr;
+    }
+    if (row < m_fixedRows) {
+        return horizontalHeaderItem(col - m_fixedCols);
+    }
+    if (col < m_fixedCols) {
+        return verticalHeaderItem(row - m_fixedRows);
+    }
+    return item(row - m_fixedRows, col - m_fixedCols);
+}
+
 QString FlexGrid::TextMatrix(int row, int col) const {
-    if (row < 0 || col < 0 || row >= Rows() || col >= Cols()) {
-        return {};
-    }
-    const QTableWidgetItem* cell = nullptr;
-    if (row < m_fixedRows && col < m_fixedCols) {
+    if (row < m_fixedRows && col < m_fixedCols && row >= 0 && col >= 0 && row < Rows() &&
+        col < Cols()) {
         return m_cornerText;
-    } else if (row < m_fixedRows) {
-        cell = horizontalHeaderItem(col - m_fixedCols);
-    } else if (col < m_fixedCols) {
-        cell = verticalHeaderItem(row - m_fixedRows);
-    } else {
-        cell = item(row - m_fixedRows, col - m_fixedCols);
     }
+    const QTableWidgetItem* cell = ItemAt(row, col);
     return cell != nullptr ? cell->text() : QString();
 }
 
@@ -130,14 +150,33 @@ void FlexGrid::SetTextMatrix(int row, int col, const QString& text) {
     }
     if (row < m_fixedRows && col < m_fixedCols) {
         m_cornerText = text;
-    } else if (row < m_fixedRows) {
-        horizontalHeaderItem(col - m_fixedCols)->setText(text);
-    } else if (col < m_fixedCols) {
-        verticalHeaderItem(row - m_fixedRows)->setText(text);
-    } else if (QTableWidgetItem* cell = item(row - m_fixedRows, col - m_fixedCols)) {
-        cell->setText(text);
+    } else if (QTableWidgetItem* cell = ItemAt(row, col)) {
+        SetItemText(*cell, text);
     } else {
         setItem(row - m_fixedRows, col - m_fixedCols, NewItem(text));
+    }
+}
+
+std::string FlexGrid::TextMatrixBytes(int row, int col) const {
+    const QString text = TextMatrix(row, col);
+    if (const QTableWidgetItem* cell = ItemAt(row, col)) {
+        const QVariant kept = cell->data(kBytesRole);
+        if (kept.isValid()) {
+            const QByteArray bytes = kept.toByteArray();
+            return BytesOfText(
+                text, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+        }
+    }
+    return text.toStdString();
+}
+
+void FlexGrid::SetTextMatrixBytes(int row, int col, std::string_view bytes) {
+    SetTextMatrix(row, col, TextOfBytes(bytes));
+    const QByteArrayView view(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    if (!view.isValidUtf8()) {
+        if (QTableWidgetItem* cell = ItemAt(row, col)) {
+            cell->setData(kBytesRole, view.toByteArray());
+        }
     }
 }
 
@@ -155,10 +194,10 @@ void FlexGrid::Clear() {
     clearContents();
     m_cornerText.clear();
     for (int col = 0; col < columnCount(); ++col) {
-        horizontalHeaderItem(col)->setText({});
+        SetItemText(*horizontalHeaderItem(col), {});
     }
     for (int row = 0; row < rowCount(); ++row) {
-        verticalHeaderItem(row)->setText({});
+        SetItemText(*verticalHeaderItem(row), {});
     }
 }
 
@@ -253,12 +292,13 @@ void FlexGrid::mousePressEvent(QMouseEvent* event) {
     }
     const int row = index.row() + m_fixedRows;
     const int col = index.column() + m_fixedCols;
+    m_dragging = true;
     if (event->modifiers().testFlag(Qt::ShiftModifier)) {
         ExtendTo(row, col);
     } else {
         MoveCurrent(row, col);
+        emit Click();
     }
-    m_dragging = true;
 }
 
 void FlexGrid::mouseMoveEvent(QMouseEvent* event) {

@@ -6,6 +6,8 @@
 // construction) are fixed: they stay in place while the rest scrolls and take no selection. Row 0
 // shows as the column header, column 0 as the row header. TextMatrix(row, col) reads and
 // SetTextMatrix writes the text of any cell; out-of-range reads give "", writes do nothing.
+// SetTextMatrixBytes shows bytes that need not be UTF-8 (see KeptBytes.h); TextMatrixBytes gives
+// them back while the cell's text has not been set since, otherwise the text's UTF-8.
 //
 // Structure. SetRows/SetCols keep the existing cells that still fit and add empty ones;
 // RemoveItem(row) removes one non-fixed row (fixed rows stay); Clear() empties every cell, the
@@ -18,6 +20,8 @@
 // cell, Shift+arrows the moving end. SetRow/SetCol move the current cell and collapse the
 // selection onto it; SetRowSel/SetColSel move the moving end. Whenever the current cell changes,
 // LeaveCell is emitted while Row()/Col() still name the old cell, then EnterCell with the new one.
+// Click follows every plain left-button press on a data cell, once that cell is current, also
+// when it was current already (and so raised no EnterCell).
 // Cells are never edited inside the grid: typed characters go to the window that holds the grid.
 // Texts show in the condensed face of the widget's font, where the system has one.
 //
@@ -28,6 +32,8 @@
 
 #include <QTableWidget>
 
+#include <string>
+#include <string_view>
 #include <vector>
 
 class FlexGrid : public QTableWidget {
@@ -50,6 +56,8 @@ public:
 
     QString TextMatrix(int row, int col) const;
     void SetTextMatrix(int row, int col, const QString& text);
+    std::string TextMatrixBytes(int row, int col) const;
+    void SetTextMatrixBytes(int row, int col, std::string_view bytes);
 
     void RemoveItem(int row);
     void Clear();
@@ -78,6 +86,7 @@ public:
 signals:
     void EnterCell();
     void LeaveCell();
+    void Click();
 
 protected:
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
@@ -89,6 +98,8 @@ protected:
 
 private:
     bool IsDataCell(int row, int col) const;
+    // The item that holds a cell's text: a header item for a fixed cell; none for the corner.
+    QTableWidgetItem* ItemAt(int row, int col) const;
     QModelIndex IndexOf(int row, int col) const;
     void MoveCurrent(int row, int col);
     void ExtendTo(int row, int col);

@@ -14,11 +14,14 @@
 #include "support/GridInput.h"
 #include "support/ModalDriver.h"
 
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
+#include <filesystem>
 #include <optional>
+#include <ostream>
 
 using namespace Qt::StringLiterals;
 
@@ -119,6 +122,60 @@ TEST_F(Openers, MainWindowViewFactsRefusesOnlyAnEmptyTypedPath) {
     EXPECT_EQ(runs[0].catalog, GetConditionCatalog());
     EXPECT_EQ(messages.size(), 1u);
 }
+
+struct OddFolderCase {
+    const char* name;
+    bool useFactFile; // ticked with the default path left in the field
+};
+
+void PrintTo(const OddFolderCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class OddFolderViewFacts : public Openers, public ::testing::WithParamInterface<OddFolderCase> {};
+
+// A working folder whose name is not UTF-8: "View Facts" edits the default facts file under
+// its real name, whether "Use Fact File" names it or not, and keeps a fact name's own bytes.
+TEST_P(OddFolderViewFacts, EditsTheDefaultFactsFileUnderItsRealName) {
+    const std::string odd = Path("lat\xe9");
+    std::filesystem::create_directory(odd);
+    std::filesystem::current_path(odd);
+    g_pszWorkDir.clear();
+    WriteFile(odd + "/Facts.cnf", "Caf\xe9$3$100$EndGame\nKing2Rook$1$100.000000$EndGame\n");
+
+    RunnableDlg window;
+    window.show();
+    if (GetParam().useFactFile) {
+        QTest::mouseClick(window.ControlAs<QCheckBox>(mainwindow::kUseFactFile), Qt::LeftButton);
+    }
+    std::vector<std::string> shown;
+    const ModalAction onModal(
+        [&](QDialog& modal) {
+            if (CFactFile* editor = As<CFactFile>(modal)) {
+                shown = GridNames(*editor);
+                EditAndConfirm(*editor, 2, 4, u"80"_s);
+            }
+        },
+        &window);
+    QTest::mouseClick(window.ControlAs<QPushButton>(mainwindow::kViewFacts), Qt::LeftButton);
+    window.EndDialog(IDCANCEL);
+
+    EXPECT_EQ(shown, (std::vector<std::string>{"Caf\xef\xbf\xbd", "King2Rook"}));
+    // The name the editor did not touch keeps its bytes, so Run still reads it as written.
+    EXPECT_EQ(ReadFile(odd + "/Facts.cnf"), "Caf\xe9$3$100$EndGame$ from the User\n"
+                                            "King2Rook$1$80$EndGame$ from the User\n");
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(odd),
+                            std::filesystem::directory_iterator()),
+              1); // no file under the name with U+FFFD
+}
+
+INSTANTIATE_TEST_SUITE_P(Openers, OddFolderViewFacts,
+                         ::testing::Values(OddFolderCase{"UseFactFileTicked", true},
+                                           OddFolderCase{"UseFactFileNotTicked", false}),
+                         [](const ::testing::TestParamInfo<OddFolderCase>& case_) {
+                             return std::string(case_.param.name);
+                         });
 
 TEST_F(Openers, MainWindowExplanationShowsTheWorkingFoldersFile) {
     WriteFile(Path("Explanation.dat"), "\nKRKInLine is FALSE CNF 100 from the User\n\n");

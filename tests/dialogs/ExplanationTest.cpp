@@ -5,11 +5,13 @@
 #include "platform/AppFont.h"
 #include "resources/ExplanationTemplate.h"
 #include "runtime/RuntimeState.h"
+#include "support/DialogInput.h"
 #include "support/TempFolder.h"
 #include "support/TimeZone.h"
 
 #include <QListWidget>
 #include <QPushButton>
+#include <QTest>
 
 #include <memory>
 
@@ -84,5 +86,44 @@ TEST_F(ExplanationViewer, IsBuiltFromItsTemplate) {
     EXPECT_NE(viewer.ControlAs<QPushButton>(explanation::kCancel), nullptr);
     EXPECT_NE(viewer.ControlAs<QListWidget>(explanation::kList), nullptr);
 }
+
+struct CloseCase {
+    const char* name;
+    int focused; // the control that has the focus
+    Qt::Key key;
+    int result;
+};
+
+void PrintTo(const CloseCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ExplanationClosing : public ExplanationViewer,
+                           public ::testing::WithParamInterface<CloseCase> {};
+
+// The viewer has no OK button: Enter in the list closes it as its OK, Enter on "Cancel" and Esc
+// as its Cancel.
+TEST_P(ExplanationClosing, KeysCloseTheViewer) {
+    CExplanation::SetLines({"first\n", "second\n"});
+    CExplanation viewer;
+    viewer.m_bInMemory = true;
+    const int result = RunModal(viewer, [&] {
+        QWidget* target = viewer.Control(GetParam().focused);
+        target->setFocus(Qt::TabFocusReason);
+        ASSERT_EQ(viewer.focusWidget(), target);
+        QTest::keyClick(target, GetParam().key);
+    });
+    EXPECT_EQ(result, GetParam().result);
+    EXPECT_FALSE(viewer.isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, ExplanationClosing,
+    ::testing::Values(
+        CloseCase{"EnterInTheListIsOk", explanation::kList, Qt::Key_Return, IDOK},
+        CloseCase{"KeypadEnterInTheListIsOk", explanation::kList, Qt::Key_Enter, IDOK},
+        CloseCase{"EnterOnCancelIsCancel", explanation::kCancel, Qt::Key_Return, IDCANCEL},
+        CloseCase{"EscapeInTheListIsCancel", explanation::kList, Qt::Key_Escape, IDCANCEL}),
+    [](const ::testing::TestParamInfo<CloseCase>& case_) { return std::string(case_.param.name); });
 
 } // namespace

@@ -16,7 +16,7 @@
 
 namespace {
 
-enum class Act { Click, ShiftClick, Type, Replace, Erase, Paste, GridKey, Press };
+enum class Act { Click, ClickCurrent, ShiftClick, Type, Replace, Erase, Paste, GridKey, Press };
 
 struct Step {
     Act act;
@@ -47,6 +47,8 @@ Step Button(int id) {
     return {Act::Press, id};
 }
 const Step kErase{Act::Erase};
+// A click on the grid's current cell, which raises no EnterCell.
+const Step kClickCurrent{Act::ClickCurrent};
 
 struct EditCase {
     const char* name;
@@ -68,13 +70,17 @@ const FactTable kFacts{{"King2Rook", "3", "100.000000", "EndGame", " from the Us
 const GridRows kRows{"EndGame|King2Rook|3|100", "EndGame|Game|Safe|90", "EndGame| Game |Lost|40",
                      "External Variable|game|Safe|30"};
 
-class UserActions : public FactEditorTest, public ::testing::WithParamInterface<EditCase> {
+// The user's hands on the editor: one step at a time.
+class EditorHands : public FactEditorTest {
 protected:
-    void Do(CFactFile& editor, const Step& step) {
+    static void Do(CFactFile& editor, const Step& step) {
         QLineEdit& edit = *editor.m_edit;
         switch (step.act) {
         case Act::Click:
             ClickCell(*editor.m_grid, step.row, step.col);
+            break;
+        case Act::ClickCurrent:
+            ClickCell(*editor.m_grid, editor.m_grid->Row(), editor.m_grid->Col());
             break;
         case Act::ShiftClick:
             ClickCell(*editor.m_grid, step.row, step.col, Qt::ShiftModifier);
@@ -109,6 +115,8 @@ protected:
         }
     }
 };
+
+class UserActions : public EditorHands, public ::testing::WithParamInterface<EditCase> {};
 
 TEST_P(UserActions, LeaveTheGridTheFlagAndTheEditBoxAsExpected) {
     CFactFile::SetFileData({"Game"}, ""); // the goal names of an earlier file-mode opening
@@ -209,6 +217,30 @@ INSTANTIATE_TEST_SUITE_P(
                  {kRows[0], kRows[1], kRows[3]},
                  true,
                  false},
+        EditCase{"AClickOnTheFirstCurrentCellOpensTheEditBox",
+                 {kClickCurrent, Replace("Other")},
+                 {"Other|King2Rook|3|100", kRows[1], kRows[2], kRows[3]},
+                 true,
+                 true,
+                 "Other"},
+        EditCase{"AClickOnTheCellCurrentAfterDeleteOpensTheEditBox",
+                 {Click(3, 2), Button(kDelete), kClickCurrent, Replace("x")},
+                 {kRows[0], "EndGame|x|Safe|90", kRows[3]},
+                 true,
+                 true,
+                 "x"},
+        EditCase{"AClickOnTheCellCurrentAfterAddOpensTheEditBox",
+                 {Click(4, 4), Button(kAdd), kClickCurrent, Replace("7")},
+                 {"EndGame|King2Rook|3|7", kRows[1], kRows[2], kRows[3]},
+                 true, // the picker's Cancel cleared it, the typing set it again
+                 true,
+                 "7"},
+        EditCase{"AClickOnTheCellCurrentAfterClearActionOpensTheEditBox",
+                 {Click(4, 3), Button(kClearAction), kClickCurrent, Replace("Lost")},
+                 {"EndGame|King2Rook|Lost|100", kRows[3]},
+                 true,
+                 true,
+                 "Lost"},
         EditCase{"TheEditBoxComesBackOnTheNextCellEntered",
                  {Click(3, 2), Button(kDelete), Click(3, 3), Replace("Lost")},
                  {kRows[0], kRows[1], "External Variable|game|Lost|30"},
@@ -216,6 +248,59 @@ INSTANTIATE_TEST_SUITE_P(
                  true,
                  "Lost"}),
     [](const ::testing::TestParamInfo<EditCase>& case_) { return std::string(case_.param.name); });
+
+struct BytesCase {
+    const char* name;
+    std::vector<Step> steps;
+    std::string saved; // the facts file after OK
+};
+
+void PrintTo(const BytesCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class KeptBytes : public EditorHands, public ::testing::WithParamInterface<BytesCase> {};
+
+// Bytes that are not UTF-8 (Latin-1 "\xe9") show as U+FFFD; a cell the user does not edit is
+// saved with its own bytes, an edited one with what its text now holds.
+TEST_P(KeptBytes, CellsTheUserDidNotEditKeepTheirBytes) {
+    const std::string path = folder.Write(
+        "Facts.cnf",
+        "Caf\xe9$3$100$EndGame\nKing2Rook$1$100.000000$Cl\xe9\nGame$Safe$90$EndGame\n");
+    auto editor = OpenFile(path);
+    EXPECT_EQ(editor->m_grid->TextMatrix(1, 2), QStringLiteral("Caf\uFFFD"));
+    for (const Step& step : GetParam().steps) {
+        Do(*editor, step);
+    }
+    Press(*editor, factfile::kOk);
+    EXPECT_EQ(ReadBytes(path), GetParam().saved);
+    EXPECT_TRUE(boxes.empty());
+}
+
+const std::string kCafe = "Caf\xe9$3$100$EndGame$ from the User\n";
+const std::string kRook = "King2Rook$1$100$Cl\xe9$ from the User\n";
+const std::string kGame = "Game$Safe$90$EndGame$ from the User\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    FactEditor, KeptBytes,
+    ::testing::Values(
+        BytesCase{"NothingTouched", {}, kCafe + kRook + kGame},
+        BytesCase{"CellsEnteredWithoutTyping", {Click(1, 2), Click(2, 1)}, kCafe + kRook + kGame},
+        BytesCase{"OtherCellsOfTheRowEdited",
+                  {Click(1, 3), Replace("4"), Click(2, 4), Replace("80")},
+                  "Caf\xe9$4$100$EndGame$ from the User\n"
+                  "King2Rook$1$80$Cl\xe9$ from the User\n" +
+                      kGame},
+        BytesCase{"TheCellItselfEdited",
+                  {Click(1, 2), Type("s"), Click(2, 1), kErase, Type("EndGame")},
+                  "Caf\xef\xbf\xbds$3$100$EndGame$ from the User\n"
+                  "King2Rook$1$100$EndGame$ from the User\n" +
+                      kGame},
+        BytesCase{"RowCommandsRebuildTheGrid",
+                  {Click(3, 1), Button(factfile::kDelete), Button(factfile::kAdd),
+                   Button(factfile::kClearAction)},
+                  kCafe + kRook}),
+    [](const ::testing::TestParamInfo<BytesCase>& case_) { return std::string(case_.param.name); });
 
 TEST_F(FactEditorTest, TheEditBoxLiesOverTheEnteredCellAndTheGridKeepsTheFocus) {
     auto editor = OpenMemory(kFacts);
@@ -239,6 +324,21 @@ TEST_F(FactEditorTest, TypingThenOkWithoutLeavingTheCellSavesTheText) {
     Press(*editor, factfile::kOk);
     EXPECT_EQ(ReadBytes(path), "King2Rook$3$55$EndGame$ from the User\n");
     EXPECT_TRUE(g_bFactsEdited);
+}
+
+// A value longer than Qt's default edit limit of 32767 characters is edited whole.
+TEST_F(FactEditorTest, ALongValueIsEditedAndSavedWhole) {
+    const std::string value(40000, 'v');
+    const std::string path = folder.Write("Facts.cnf", "Note$" + value + "$100$EndGame\n");
+    auto editor = OpenFile(path);
+    ClickCell(*editor->m_grid, 1, 3);
+    EXPECT_EQ(editor->m_edit->text().size(), 40000);
+    editor->m_edit->end(false);
+    QTest::keyClicks(editor->m_edit, QStringLiteral("xy"));
+    QTest::keyClick(editor->m_edit, Qt::Key_Backspace);
+    EXPECT_EQ(editor->m_grid->TextMatrix(1, 3).size(), 40001);
+    Press(*editor, factfile::kOk);
+    EXPECT_EQ(ReadBytes(path), "Note$" + value + "x$100$EndGame$ from the User\n");
 }
 
 TEST_F(FactEditorTest, AddAppendsThePicksToTheGridsRows) {

@@ -229,6 +229,23 @@ TEST_F(Grid, AClickMakesTheCellCurrentAndShiftOrDragMovesOnlyTheSelectionEnd) {
     EXPECT_EQ(grid.selectedItems().size(), 1);
 }
 
+// A click on the cell that is current already raises no EnterCell, but Click tells of it: also
+// after a removed row has moved the current cell silently.
+TEST_F(Grid, EveryPlainClickOnACellRaisesClickOnceTheCellIsCurrent) {
+    QObject::connect(&grid, &FlexGrid::Click, [this] { Log("click"); });
+    grid.show();
+    Click(2, 3);
+    Click(2, 3);
+    Click(3, 2, Qt::ShiftModifier);
+    EXPECT_EQ(events, (Texts{"leave 1,1", "enter 2,3", "click 2,3", "click 2,3"}));
+
+    events.clear();
+    grid.RemoveItem(2);
+    EXPECT_EQ(grid.Row(), 1);
+    Click(1, 3);
+    EXPECT_EQ(events, (Texts{"click 1,3"}));
+}
+
 TEST_F(Grid, ArrowKeysMoveTheCellAndTypedKeysChangeNothing) {
     grid.show();
     Key(Qt::Key_Down);
