@@ -3,5 +3,6 @@
 // so that they measure the program's own set-up.
 
 // Numbers in the C form (QApplication makes the C library follow the user's locale), the
-// application name "Kelvaroth" and the font the dialog templates are laid out for.
+// application name "Kelvaroth", its version, the desktop entry it belongs to, the window icon
+// and the font the dialog templates are laid out for.
 void SetUpApplication();

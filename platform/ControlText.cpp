@@ -1,5 +1,7 @@
 #include "platform/ControlText.h"
 
+#include "platform/AccessibleNames.h"
+
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QGroupBox>
@@ -45,4 +47,5 @@ void SetWindowText(QWidget& widget, const QString& text) {
             combo->setEditText(text);
         }
     }
+    RenameFromText(widget, text);
 }

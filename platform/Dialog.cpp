@@ -1,5 +1,6 @@
 #include "platform/Dialog.h"
 
+#include "platform/AccessibleNames.h"
 #include "platform/ControlFactory.h"
 #include "platform/DataExchange.h"
 #include "platform/UpDownControl.h"
@@ -41,6 +42,7 @@ Dialog::~Dialog() = default;
 void Dialog::BuildControls(const DialogTemplate& dialogTemplate) {
     // Radio buttons are exclusive within a group: from a control with style::Group to the next.
     std::map<int, QButtonGroup*> radioGroups;
+    std::vector<QWidget*> widgets;
     int group = 0;
     for (const ControlTemplate& control : dialogTemplate.controls) {
         if ((control.style & style::Group) != 0) {
@@ -53,6 +55,7 @@ void Dialog::BuildControls(const DialogTemplate& dialogTemplate) {
                 qobject_cast<QLineEdit*>(m_controls.back().widget));
         }
         m_controls.push_back({control.id, control.kind, widget});
+        widgets.push_back(widget);
         if (widget->property(kEnterToDialogProperty).toBool()) {
             widget->installEventFilter(this);
         }
@@ -69,6 +72,7 @@ void Dialog::BuildControls(const DialogTemplate& dialogTemplate) {
             ConnectClicked(IDCANCEL, [this] { OnCancel(); });
         }
     }
+    NameControls(dialogTemplate.controls, widgets);
     ApplyTabOrder();
 }
 

@@ -44,10 +44,21 @@ printf '\xffGame$Safe$75$EndGame\n' >"$work/consultation/goal"
 [ -d /dev/shm ] && [ -w /dev/shm ] && export TMPDIR=/dev/shm
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+# Each target's progress goes to its log in build-fuzz/fuzz/; only a summary is printed, and the
+# log's tail when the target fails.
 status=0
 for target in "${targets[@]}"; do
-  echo "== fuzz_${target} for ${seconds}s"
-  (cd "$work" && "$build/fuzz/fuzz_${target}" -max_total_time="$seconds" -timeout=10 \
-      -rss_limit_mb=2048 -artifact_prefix="$build/fuzz/crash-${target}-" "$work/$target") || status=1
+  log=$build/fuzz/fuzz_${target}.log
+  if (cd "$work" && "$build/fuzz/fuzz_${target}" -max_total_time="$seconds" -timeout=10 \
+      -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$build/fuzz/crash-${target}-" \
+      "$work/$target") >"$log" 2>&1; then
+    runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -n 1)
+    coverage=$(grep -o 'cov: [0-9]*' "$log" | tail -n 1 || true)
+    echo "fuzz_${target}: ${runs:-?} runs in ${seconds}s, ${coverage:-cov: ?}, no failure"
+  else
+    status=1
+    echo "fuzz_${target}: FAILED; the last lines of $log:"
+    tail -n 60 "$log"
+  fi
 done
 exit $status
