@@ -1,6 +1,7 @@
 #include "knowledge/RuleCluster.h"
 
 #include "knowledge/GoalFromFacts.h"
+#include "knowledge/PlainFacts.h"
 #include "knowledge/RuleDecision.h"
 #include "runtime/Explanation.h"
 #include "runtime/FactTable.h"
@@ -8,6 +9,7 @@
 #include "runtime/StringUtil.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -86,6 +88,10 @@ double CRuleCluster::CombineCnf(double premiseCnf, double ruleCnf) const {
 std::vector<CGoalVariable> CRuleCluster::Evaluate() {
     g_bRunRules = true;
     std::vector<CGoalVariable> result(1);
+    if (!g_bAcquirePass && !g_bStopRun && !g_bFactsEdited && DecidePlainFacts()) {
+        result.front() = m_goal;
+        return result;
+    }
     if (IsFact(GoalName())) {
         g_bRunRules = false;
     }
@@ -108,6 +114,37 @@ std::vector<CGoalVariable> CRuleCluster::Evaluate() {
     }
     result.front() = m_goal;
     return result;
+}
+
+bool CRuleCluster::DecidePlainFacts() {
+    PlainFacts plain;
+    if (!ReadPlainFacts(g_facts, plain)) {
+        return false;
+    }
+    // Each attribute's one label holds, lowering the premise to its fact's CNF, so the rule of
+    // that combination fires with the lowest of them as its premise.
+    std::array<std::uint8_t, kAttributeCount> labels{};
+    double premise = 100.0;
+    for (std::size_t a = 0; a < kAttributeCount; ++a) {
+        labels[a] = plain[a].label;
+        if (kEndGameAttributes[a].labels->labels[labels[a]].testCount > 0 &&
+            plain[a].cnfNumber < premise) {
+            premise = plain[a].cnfNumber;
+        }
+    }
+    const int rule = FirstRuleOf(labels);
+    if (rule == RuleDecision::kNoRule) {
+        return false; // the plain scan leaves its own premise
+    }
+    Define();
+    for (std::size_t a = 0; a < kAttributeCount; ++a) {
+        const PlainFact& fact = plain[a];
+        m_variables[a].AppendPlainFact(fact.value, fact.cnf, fact.number, fact.cnfNumber);
+        m_sourceRows[a] = fact.row;
+    }
+    g_dPremiseCnf = premise;
+    Fire(rule, premise);
+    return true;
 }
 
 void CRuleCluster::Define() {

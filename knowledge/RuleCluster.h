@@ -45,6 +45,9 @@ private:
         return rows;
     }
 
+    // The facts-only evaluation of facts that give every attribute one plain value, as the
+    // general one would make it; false, with nothing changed, when the facts are not such.
+    bool DecidePlainFacts();
     void Define();
     // False when the evaluation must end: a question was cancelled or facts were edited.
     bool AcquireAll();
