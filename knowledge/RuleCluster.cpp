@@ -86,12 +86,16 @@ double CRuleCluster::CombineCnf(double premiseCnf, double ruleCnf) const {
 }
 
 std::vector<CGoalVariable> CRuleCluster::Evaluate() {
+    if (!g_bAcquirePass && !g_bStopRun && !g_bFactsEdited && DecidePlainFacts()) {
+        g_bRunRules = true;
+        return std::vector<CGoalVariable>(1, m_goal);
+    }
+    return EvaluateInGeneral();
+}
+
+std::vector<CGoalVariable> CRuleCluster::EvaluateInGeneral() {
     g_bRunRules = true;
     std::vector<CGoalVariable> result(1);
-    if (!g_bAcquirePass && !g_bStopRun && !g_bFactsEdited && DecidePlainFacts()) {
-        result.front() = m_goal;
-        return result;
-    }
     if (IsFact(GoalName())) {
         g_bRunRules = false;
     }

@@ -23,6 +23,10 @@ public:
     // into the overall CNF. In the asking pass a goal that no rule concluded takes its default
     // value. Returns one record per goal.
     std::vector<CGoalVariable> Evaluate();
+    // Evaluate without the shortcut for plain facts in the facts-only pass: every record
+    // acquires its facts and the rules are decided on the records' entries. Gives what
+    // Evaluate gives.
+    std::vector<CGoalVariable> EvaluateInGeneral();
 
     // The conclusion CNF of a fired rule from the premise CNF and the rule's CNF (0..100),
     // mixing their product and their probabilistic sum by m_dMixFactor. Neither is clamped.
