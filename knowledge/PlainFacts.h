@@ -12,14 +12,15 @@
 #include <cstdint>
 #include <string_view>
 
+// Set by ReadPlainFacts; left unset otherwise, as it is made on every evaluation.
 struct PlainFact {
-    std::size_t row = 0;     // its index in the table
+    std::size_t row;         // its index in the table
     std::string_view value;  // field [1], into the row
     std::string_view cnf;    // field [2], into the row
     std::string_view source; // field [4], into the row ("" when it has none)
-    std::int32_t number = 0; // the value as atoi reads it
-    double cnfNumber = 0.0;  // the CNF text as atof reads it
-    std::uint8_t label = 0;  // the one label of the attribute that the value meets
+    std::int32_t number;     // the value as atoi reads it
+    double cnfNumber;        // the CNF text as atof reads it
+    std::uint8_t label;      // the one label of the attribute that the value meets
 };
 
 // In the order of kEndGameAttributes.

@@ -7,6 +7,7 @@
 #include "runtime/FactTable.h"
 #include "runtime/RuntimeState.h"
 #include "runtime/StringUtil.h"
+#include "runtime/Values.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -112,7 +113,7 @@ std::vector<CGoalVariable> CRuleCluster::EvaluateInGeneral() {
     const RuleDecision decision = DecideRule(m_variables);
     g_dPremiseCnf = decision.premise;
     if (decision.rule != RuleDecision::kNoRule) {
-        Fire(decision.rule, decision.premise);
+        Fire(decision.rule, decision.premise, false);
     } else if (m_bNoRuleFired && g_bAcquirePass) {
         TakeDefaultValue();
     }
@@ -147,7 +148,7 @@ bool CRuleCluster::DecidePlainFacts() {
         m_sourceRows[a] = fact.row;
     }
     g_dPremiseCnf = premise;
-    Fire(rule, premise);
+    Fire(rule, premise, true);
     return true;
 }
 
@@ -179,7 +180,7 @@ bool CRuleCluster::AcquireAll() {
     return true;
 }
 
-void CRuleCluster::Fire(int rule, double premise) {
+void CRuleCluster::Fire(int rule, double premise, bool noGoalFact) {
     const RuleDefinition& fired = EndGameRules()[static_cast<std::size_t>(rule)];
     m_bNoRuleFired = false;
     const double cnf = CombineCnf(premise, fired.cnf);
@@ -191,7 +192,13 @@ void CRuleCluster::Fire(int rule, double premise) {
     g_strFactValue = fired.conclusion;
     g_strFactCluster = kEndGameCluster;
     g_strFactSource = kFromRules;
-    AddFact(g_strFactName, g_strFactValue, cnf, g_strFactCluster, g_strFactSource);
+    if (noGoalFact) {
+        // What AddFact does when no row is of the goal.
+        g_facts.push_back(FactRow{g_strFactName, g_strFactValue, FullCnfText(cnf), g_strFactCluster,
+                                  g_strFactSource});
+    } else {
+        AddFact(g_strFactName, g_strFactValue, cnf, g_strFactCluster, g_strFactSource);
+    }
 
     // One line per attribute with the label it met, and where the attribute's fact came from.
     const PreparedDefinitions& prepared = Definitions();

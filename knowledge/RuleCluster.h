@@ -55,7 +55,8 @@ private:
     void Define();
     // False when the evaluation must end: a question was cancelled or facts were edited.
     bool AcquireAll();
-    void Fire(int rule, double premise);
+    // noGoalFact: the caller knows that no row of g_facts is of the goal.
+    void Fire(int rule, double premise, bool noGoalFact);
     // Splits g_strConclusionValues at g_strValueSeparator into goal values, leaving it empty.
     void AddConclusionValues(double cnf);
     void TakeDefaultValue();
