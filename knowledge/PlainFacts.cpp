@@ -214,12 +214,16 @@ bool ReadPlainFacts(const FactTable& facts, PlainFacts& read) {
     for (std::size_t r = 0; r < facts.size(); ++r) {
         const FactRow& row = facts[r];
         const std::string_view field = FactField(row, kNameField);
-        const std::string_view name = TrimView(field);
-        const std::size_t index = NameIndex(name, expected);
+        const std::size_t index = NameIndex(field, expected);
         if (index == kNames.size()) {
+            // A name that only trims to one of them is left to the general acquisition.
+            const std::string_view trimmed = TrimView(field);
+            if (trimmed.size() != field.size() && NameIndex(trimmed, 0) != kNames.size()) {
+                return false;
+            }
             continue;
         }
-        if (index == kGoalIndex || name.size() != field.size() || seen[index]) {
+        if (index == kGoalIndex || seen[index]) {
             return false;
         }
         seen[index] = true;
