@@ -1,13 +1,16 @@
 #include "knowledge/RuleCluster.h"
 
 #include "knowledge/GoalFromFacts.h"
+#include "knowledge/PlainFacts.h"
 #include "knowledge/RuleDecision.h"
 #include "runtime/Explanation.h"
 #include "runtime/FactTable.h"
 #include "runtime/RuntimeState.h"
 #include "runtime/StringUtil.h"
+#include "runtime/Values.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -84,6 +87,14 @@ double CRuleCluster::CombineCnf(double premiseCnf, double ruleCnf) const {
 }
 
 std::vector<CGoalVariable> CRuleCluster::Evaluate() {
+    if (!g_bAcquirePass && !g_bStopRun && !g_bFactsEdited && DecidePlainFacts()) {
+        g_bRunRules = true;
+        return std::vector<CGoalVariable>(1, m_goal);
+    }
+    return EvaluateInGeneral();
+}
+
+std::vector<CGoalVariable> CRuleCluster::EvaluateInGeneral() {
     g_bRunRules = true;
     std::vector<CGoalVariable> result(1);
     if (IsFact(GoalName())) {
@@ -102,12 +113,43 @@ std::vector<CGoalVariable> CRuleCluster::Evaluate() {
     const RuleDecision decision = DecideRule(m_variables);
     g_dPremiseCnf = decision.premise;
     if (decision.rule != RuleDecision::kNoRule) {
-        Fire(decision.rule, decision.premise);
+        Fire(decision.rule, decision.premise, false);
     } else if (m_bNoRuleFired && g_bAcquirePass) {
         TakeDefaultValue();
     }
     result.front() = m_goal;
     return result;
+}
+
+bool CRuleCluster::DecidePlainFacts() {
+    PlainFacts plain;
+    if (!ReadPlainFacts(g_facts, plain)) {
+        return false;
+    }
+    // Each attribute's one label holds, lowering the premise to its fact's CNF, so the rule of
+    // that combination fires with the lowest of them as its premise.
+    std::array<std::uint8_t, kAttributeCount> labels{};
+    double premise = 100.0;
+    for (std::size_t a = 0; a < kAttributeCount; ++a) {
+        labels[a] = plain[a].label;
+        if (kEndGameAttributes[a].labels->labels[labels[a]].testCount > 0 &&
+            plain[a].cnfNumber < premise) {
+            premise = plain[a].cnfNumber;
+        }
+    }
+    const int rule = FirstRuleOf(labels);
+    if (rule == RuleDecision::kNoRule) {
+        return false; // the plain scan leaves its own premise
+    }
+    Define();
+    for (std::size_t a = 0; a < kAttributeCount; ++a) {
+        const PlainFact& fact = plain[a];
+        m_variables[a].AppendPlainFact(fact.value, fact.cnf, fact.number, fact.cnfNumber);
+        m_sourceRows[a] = fact.row;
+    }
+    g_dPremiseCnf = premise;
+    Fire(rule, premise, true);
+    return true;
 }
 
 void CRuleCluster::Define() {
@@ -138,7 +180,7 @@ bool CRuleCluster::AcquireAll() {
     return true;
 }
 
-void CRuleCluster::Fire(int rule, double premise) {
+void CRuleCluster::Fire(int rule, double premise, bool noGoalFact) {
     const RuleDefinition& fired = EndGameRules()[static_cast<std::size_t>(rule)];
     m_bNoRuleFired = false;
     const double cnf = CombineCnf(premise, fired.cnf);
@@ -150,7 +192,13 @@ void CRuleCluster::Fire(int rule, double premise) {
     g_strFactValue = fired.conclusion;
     g_strFactCluster = kEndGameCluster;
     g_strFactSource = kFromRules;
-    AddFact(g_strFactName, g_strFactValue, cnf, g_strFactCluster, g_strFactSource);
+    if (noGoalFact) {
+        // What AddFact does when no row is of the goal.
+        g_facts.push_back(FactRow{g_strFactName, g_strFactValue, FullCnfText(cnf), g_strFactCluster,
+                                  g_strFactSource});
+    } else {
+        AddFact(g_strFactName, g_strFactValue, cnf, g_strFactCluster, g_strFactSource);
+    }
 
     // One line per attribute with the label it met, and where the attribute's fact came from.
     const PreparedDefinitions& prepared = Definitions();

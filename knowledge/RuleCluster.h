@@ -23,6 +23,10 @@ public:
     // into the overall CNF. In the asking pass a goal that no rule concluded takes its default
     // value. Returns one record per goal.
     std::vector<CGoalVariable> Evaluate();
+    // Evaluate without the shortcut for plain facts in the facts-only pass: every record
+    // acquires its facts and the rules are decided on the records' entries. Gives what
+    // Evaluate gives.
+    std::vector<CGoalVariable> EvaluateInGeneral();
 
     // The conclusion CNF of a fired rule from the premise CNF and the rule's CNF (0..100),
     // mixing their product and their probabilistic sum by m_dMixFactor. Neither is clamped.
@@ -45,10 +49,14 @@ private:
         return rows;
     }
 
+    // The facts-only evaluation of facts that give every attribute one plain value, as the
+    // general one would make it; false, with nothing changed, when the facts are not such.
+    bool DecidePlainFacts();
     void Define();
     // False when the evaluation must end: a question was cancelled or facts were edited.
     bool AcquireAll();
-    void Fire(int rule, double premise);
+    // noGoalFact: the caller knows that no row of g_facts is of the goal.
+    void Fire(int rule, double premise, bool noGoalFact);
     // Splits g_strConclusionValues at g_strValueSeparator into goal values, leaving it empty.
     void AddConclusionValues(double cnf);
     void TakeDefaultValue();

@@ -1,5 +1,6 @@
 #include "knowledge/RuleDecision.h"
 
+#include "knowledge/LabelKinds.h"
 #include "runtime/RuntimeState.h"
 
 #include <cstddef>
@@ -81,74 +82,6 @@ const CompiledRules& Compiled() {
 }
 
 using Outcomes = std::array<std::array<LabelOutcome, kMaxLabels>, kAttributeCount>;
-
-// An == test whose text has no "," and no blank at either end: the operator compares it, as
-// its one part, with each entry's trimmed value, on the string and boolean types.
-constexpr bool IsPlainText(const char* text) {
-    if (text == nullptr) {
-        return false;
-    }
-    const std::string_view view(text);
-    const auto blank = [](char c) {
-        return c == ' ' || c == '\t' || c == '\v' || c == '\r' || c == '\n';
-    };
-    return view.find(',') == std::string_view::npos &&
-           (view.empty() || (!blank(view.front()) && !blank(view.back())));
-}
-
-// Whether every == test of the label set's labels has a plain text.
-constexpr bool HasOnlyPlainTexts(const LabelSet& set) {
-    for (std::size_t l = 0; l < set.count; ++l) {
-        for (std::size_t t = 0; t < set.labels[l].testCount; ++t) {
-            const LabelTest& test = set.labels[l].tests[t];
-            if (test.kind == LabelTestKind::Equals && !IsPlainText(test.text)) {
-                return false;
-            }
-        }
-    }
-    return true;
-}
-
-constexpr bool HasTextTests(const LabelSet& set) {
-    for (std::size_t l = 0; l < set.count; ++l) {
-        for (std::size_t t = 0; t < set.labels[l].testCount; ++t) {
-            if (set.labels[l].tests[t].kind == LabelTestKind::Equals) {
-                return true;
-            }
-        }
-    }
-    return false;
-}
-
-// How an attribute's labels can be tested straight on the record's entries.
-enum class EntryTests : std::uint8_t {
-    Never,     // an == test whose text the operator would split or trim
-    Always,    // numbers only: the operators look at nothing but the entries
-    OfTextType // == tests of plain texts: on the string and boolean types
-};
-
-constexpr std::array<EntryTests, kAttributeCount> kEntryTests = [] {
-    std::array<EntryTests, kAttributeCount> tests{};
-    for (std::size_t a = 0; a < kAttributeCount; ++a) {
-        const LabelSet& set = *kEndGameAttributes[a].labels;
-        tests[a] = !HasOnlyPlainTexts(set) ? EntryTests::Never
-                   : HasTextTests(set)     ? EntryTests::OfTextType
-                                           : EntryTests::Always;
-    }
-    return tests;
-}();
-
-bool TestsOnEntries(std::size_t attribute, DataType type) {
-    switch (kEntryTests[attribute]) {
-    case EntryTests::Always:
-        return true;
-    case EntryTests::OfTextType:
-        return type == kTypeString || type == kTypeBoolean;
-    case EntryTests::Never:
-        break;
-    }
-    return false;
-}
 
 // What the <= and > tests read of a record: its first entry's number and CNF.
 struct FirstEntry {
@@ -271,6 +204,10 @@ LabelOutcome TestLabel(const CVariable& variable, const ValueLabel& label) {
     outcome.premise = g_dPremiseCnf;
     g_dPremiseCnf = saved;
     return outcome;
+}
+
+int FirstRuleOf(const std::array<std::uint8_t, kAttributeCount>& labels) {
+    return Compiled().firstOfCombination[CombinationOf(labels)];
 }
 
 RuleDecision DecideRule(const std::array<CVariable, kAttributeCount>& variables) {

@@ -12,6 +12,7 @@
 #include "runtime/Variable.h"
 
 #include <array>
+#include <cstdint>
 
 // What a label's tests, made in order from a premise of 100 until the first that fails, did.
 struct LabelOutcome {
@@ -31,5 +32,8 @@ struct RuleDecision {
 
     static constexpr int kNoRule = -1;
 };
+
+// The first rule of the table whose labels are these, one per attribute; kNoRule when none is.
+int FirstRuleOf(const std::array<std::uint8_t, kAttributeCount>& labels);
 
 RuleDecision DecideRule(const std::array<CVariable, kAttributeCount>& variables);

@@ -111,6 +111,38 @@ void ValueEntries::AppendFact(std::string_view value, std::string_view cnfText) 
     // The entry's one "CNF" is the one between the texts: its value part is the value and the
     // blank after it, which trims as the value does and reads as the same number; its CNF part
     // is the blank before the CNF text and that text, which reads as the text does.
+    Read read;
+    if (digitValue) {
+        // Nothing to trim; atoi clamps past the int32 range.
+        constexpr std::uint64_t kClamp = std::numeric_limits<std::int32_t>::max();
+        read.trimmedBegin = 0;
+        read.trimmedEnd = value.size();
+        read.number = static_cast<std::int32_t>(std::min(wholeValue, kClamp));
+    } else {
+        const std::string_view trimmed = TrimView(value);
+        read.trimmedBegin = static_cast<std::size_t>(trimmed.data() - value.data());
+        read.trimmedEnd = read.trimmedBegin + trimmed.size();
+        read.number = ReadInt(value);
+    }
+    read.cnf = digitCnf ? static_cast<double>(wholeCnf) : ReadDouble(cnfText);
+    KeepFact(value, cnfText, read);
+}
+
+void ValueEntries::AppendPlainFact(std::string_view value, std::string_view cnfText,
+                                   std::int32_t number, double cnf) {
+    if (m_size >= kKept) {
+        AppendFact(value, cnfText);
+        return;
+    }
+    Read read;
+    read.trimmedEnd = value.size();
+    read.number = number;
+    read.cnf = cnf;
+    KeepFact(value, cnfText, read);
+}
+
+void ValueEntries::KeepFact(std::string_view value, std::string_view cnfText, Read read) {
+    static constexpr std::string_view kCnf = " CNF ";
     Kept& kept = m_kept[m_size];
     const std::size_t size = value.size() + kCnf.size() + cnfText.size();
     if (constexpr std::size_t kShort = 64; size <= kShort) {
@@ -127,19 +159,7 @@ void ValueEntries::AppendFact(std::string_view value, std::string_view cnfText) 
         kept.text += kCnf;
         kept.text += cnfText;
     }
-    kept.read.valueEnd = value.size() + 1;
-    if (digitValue) {
-        // Nothing to trim; atoi clamps past the int32 range.
-        constexpr std::uint64_t kClamp = std::numeric_limits<std::int32_t>::max();
-        kept.read.trimmedBegin = 0;
-        kept.read.trimmedEnd = value.size();
-        kept.read.number = static_cast<std::int32_t>(std::min(wholeValue, kClamp));
-    } else {
-        const std::string_view trimmed = TrimView(value);
-        kept.read.trimmedBegin = static_cast<std::size_t>(trimmed.data() - value.data());
-        kept.read.trimmedEnd = kept.read.trimmedBegin + trimmed.size();
-        kept.read.number = ReadInt(value);
-    }
-    kept.read.cnf = digitCnf ? static_cast<double>(wholeCnf) : ReadDouble(cnfText);
+    read.valueEnd = value.size() + 1;
+    kept.read = read;
     ++m_size;
 }

@@ -54,6 +54,10 @@ public:
     // Append of the entry a fact gives, value + " CNF " + cnfText, its parts read from the two
     // texts rather than from the joined entry when neither holds "CNF".
     void AppendFact(std::string_view value, std::string_view cnfText);
+    // AppendFact of a fact whose texts the caller has read: the value has no blank at either
+    // end and neither text holds "CNF"; number and cnf are what atoi and atof read of them.
+    void AppendPlainFact(std::string_view value, std::string_view cnfText, std::int32_t number,
+                         double cnf);
 
 private:
     // Offsets rather than views, so an entry's parts survive the entry being moved.
@@ -71,6 +75,8 @@ private:
     static constexpr std::size_t kKept = 2;
 
     static Read ReadEntry(std::string_view text);
+    // Stores value + " CNF " + cnfText as the next kept entry, its parts as read but valueEnd.
+    void KeepFact(std::string_view value, std::string_view cnfText, Read read);
     double CnfOfTrimmedAfterKept(std::string_view text, double none) const;
     // The offsets lie within the text they were read from, so the views need no bounds checks.
     static Parts PartsOf(std::string_view text, const Read& read) {

@@ -9,8 +9,10 @@
 #include "runtime/VariableSettings.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // The ten definition fields of an attribute.
@@ -65,6 +67,12 @@ public:
                                     std::span<std::size_t> firstRowsNamed,
                                     bool distinctNames = false);
     static constexpr std::size_t kNoRow = static_cast<std::size_t>(-1);
+    // Appends the value entry of a fact whose texts the caller has read (ValueEntries::
+    // AppendPlainFact).
+    void AppendPlainFact(std::string_view value, std::string_view cnfText, std::int32_t number,
+                         double cnf) {
+        m_values.AppendPlainFact(value, cnfText, number, cnf);
+    }
     // Appends the value entry of the first fact of the attribute; false when there is none.
     bool TakeFromFacts();
     // Asks the attribute's question through the installed question interface; the facts it

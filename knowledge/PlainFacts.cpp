@@ -1,0 +1,238 @@
+#include "knowledge/PlainFacts.h"
+
+#include "knowledge/LabelKinds.h"
+#include "runtime/FactTable.h"
+#include "runtime/StringUtil.h"
+
+#include <utility>
+
+namespace {
+
+// The fields of a fact row.
+constexpr std::size_t kNameField = 0;
+constexpr std::size_t kValueField = 1;
+constexpr std::size_t kCnfField = 2;
+constexpr std::size_t kSourceField = 4;
+
+// The names a row is matched against: the attributes', then the goal's.
+constexpr std::size_t kGoalIndex = kAttributeCount;
+constexpr std::array<std::string_view, kAttributeCount + 1> kNames = [] {
+    std::array<std::string_view, kAttributeCount + 1> names{};
+    for (std::size_t a = 0; a < kAttributeCount; ++a) {
+        names[a] = kEndGameAttributes[a].name;
+    }
+    names[kGoalIndex] = kEndGameGoal.name;
+    return names;
+}();
+
+// How an attribute's plain value is read: as a whole number that the <= and > tests compare,
+// or as a text that the == tests compare; Neither leaves its facts to the general acquisition.
+enum class PlainValue : std::uint8_t { Neither, Number, Text };
+
+constexpr bool OnlyTests(const LabelSet& set, LabelTestKind kind) {
+    for (std::size_t l = 0; l < set.count; ++l) {
+        for (std::size_t t = 0; t < set.labels[l].testCount; ++t) {
+            if (set.labels[l].tests[t].kind != kind) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+constexpr bool OnlyNumberTests(const LabelSet& set) {
+    for (std::size_t l = 0; l < set.count; ++l) {
+        for (std::size_t t = 0; t < set.labels[l].testCount; ++t) {
+            if (set.labels[l].tests[t].kind == LabelTestKind::Equals) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+// Whether the text holds "CNF", which would move where the entry's value part ends.
+constexpr bool HoldsCnf(std::string_view text) {
+    return text.find("CNF") != std::string_view::npos;
+}
+
+// A text label is met only by a value equal to its tests' text; that text must itself be a
+// plain value (not empty, no "CNF"), so a value that meets it is one, and must not begin as a
+// number does, so atoi reads it as 0.
+constexpr bool PlainTextLabels(const LabelSet& set) {
+    for (std::size_t l = 0; l < set.count; ++l) {
+        for (std::size_t t = 0; t < set.labels[l].testCount; ++t) {
+            const std::string_view text = set.labels[l].tests[t].text;
+            if (text.empty() || HoldsCnf(text) || (text[0] >= '0' && text[0] <= '9') ||
+                text[0] == '+' || text[0] == '-') {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+constexpr std::array<PlainValue, kAttributeCount> kPlainValues = [] {
+    std::array<PlainValue, kAttributeCount> kinds{};
+    for (std::size_t a = 0; a < kAttributeCount; ++a) {
+        const AttributeDefinition& attribute = kEndGameAttributes[a];
+        const LabelSet& set = *attribute.labels;
+        if (!TestsOnEntries(a, attribute.type)) {
+            kinds[a] = PlainValue::Neither;
+        } else if (OnlyNumberTests(set)) {
+            kinds[a] = PlainValue::Number;
+        } else if (OnlyTests(set, LabelTestKind::Equals) && PlainTextLabels(set)) {
+            kinds[a] = PlainValue::Text;
+        }
+    }
+    return kinds;
+}();
+
+// A whole number of 1 to 9 digits, which atoi reads without clamping.
+bool ReadWholeValue(std::string_view text, std::int32_t& number) {
+    if (text.empty() || text.size() > 9) {
+        return false;
+    }
+    std::int32_t whole = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9') {
+            return false;
+        }
+        whole = whole * 10 + (c - '0');
+    }
+    number = whole;
+    return true;
+}
+
+// 1 to 15 digits, then optionally "." and zeros only ("100", "100.000000"): a whole number
+// that atof reads exactly.
+bool ReadWholeCnf(std::string_view text, double& cnf) {
+    const char* at = text.data();
+    const char* const end = at + text.size();
+    std::uint64_t whole = 0;
+    for (; at != end && *at >= '0' && *at <= '9'; ++at) {
+        whole = whole * 10 + static_cast<std::uint64_t>(*at - '0');
+    }
+    const std::size_t digits = static_cast<std::size_t>(at - text.data());
+    if (digits == 0 || digits > 15) {
+        return false;
+    }
+    if (at != end) {
+        if (*at != '.') {
+            return false;
+        }
+        for (++at; at != end; ++at) {
+            if (*at != '0') {
+                return false;
+            }
+        }
+    }
+    cnf = static_cast<double>(whole);
+    return true;
+}
+
+// Whether test T of label L of attribute A holds for the value; the test is a constant.
+template <std::size_t A, std::size_t L, std::size_t T>
+bool Holds(std::int32_t number, std::string_view value) {
+    constexpr LabelTest test = kEndGameAttributes[A].labels->labels[L].tests[T];
+    if constexpr (test.kind == LabelTestKind::AtMost) {
+        return number <= test.number;
+    } else if constexpr (test.kind == LabelTestKind::Above) {
+        return number > test.number;
+    } else {
+        return value == std::string_view(test.text);
+    }
+}
+
+template <std::size_t A, std::size_t L> bool Meets(std::int32_t number, std::string_view value) {
+    constexpr std::size_t kTests = kEndGameAttributes[A].labels->labels[L].testCount;
+    return [&]<std::size_t... T>(std::index_sequence<T...>) {
+        return (Holds<A, L, T>(number, value) && ...);
+    }
+    (std::make_index_sequence<kTests>{});
+}
+
+// The one label of attribute A that the fact's value meets; false when none or several do.
+template <std::size_t A> bool MeetOneLabel(PlainFact& fact) {
+    constexpr std::size_t kLabels = kEndGameAttributes[A].labels->count;
+    std::size_t met = 0;
+    [&]<std::size_t... L>(std::index_sequence<L...>) {
+        ((Meets<A, L>(fact.number, fact.value) ? (fact.label = L, ++met) : met), ...);
+    }
+    (std::make_index_sequence<kLabels>{});
+    return met == 1;
+}
+
+template <std::size_t A> bool ReadPlainFact(const FactRow& row, PlainFact& fact) {
+    if constexpr (kPlainValues[A] == PlainValue::Neither) {
+        return false;
+    } else {
+        fact.value = FactField(row, kValueField);
+        if constexpr (kPlainValues[A] == PlainValue::Number) {
+            if (!ReadWholeValue(fact.value, fact.number)) {
+                return false;
+            }
+        } else {
+            fact.number = 0; // a value that meets a text label reads as 0
+        }
+        fact.cnf = FactField(row, kCnfField);
+        if (!ReadWholeCnf(fact.cnf, fact.cnfNumber)) {
+            return false;
+        }
+        fact.source = FactField(row, kSourceField);
+        return MeetOneLabel<A>(fact);
+    }
+}
+
+using FactReader = bool (*)(const FactRow&, PlainFact&);
+constexpr std::array<FactReader, kAttributeCount> kReaders =
+    []<std::size_t... A>(std::index_sequence<A...>) {
+    return std::array<FactReader, kAttributeCount>{&ReadPlainFact<A>...};
+}
+(std::make_index_sequence<kAttributeCount>{});
+
+// The index in kNames of the name, kNames.size() when it is none of them. Facts mostly come
+// in the attributes' order, so the expected one is tried first.
+std::size_t NameIndex(std::string_view name, std::size_t expected) {
+    if (expected < kNames.size() && name == kNames[expected]) {
+        return expected;
+    }
+    for (std::size_t n = 0; n < kNames.size(); ++n) {
+        if (name == kNames[n]) {
+            return n;
+        }
+    }
+    return kNames.size();
+}
+
+} // namespace
+
+bool ReadPlainFacts(const FactTable& facts, PlainFacts& read) {
+    std::array<bool, kAttributeCount> seen{};
+    std::size_t found = 0;
+    std::size_t expected = 0;
+    for (std::size_t r = 0; r < facts.size(); ++r) {
+        const FactRow& row = facts[r];
+        const std::string_view field = FactField(row, kNameField);
+        const std::size_t index = NameIndex(field, expected);
+        if (index == kNames.size()) {
+            // A name that only trims to one of them is left to the general acquisition.
+            const std::string_view trimmed = TrimView(field);
+            if (trimmed.size() != field.size() && NameIndex(trimmed, 0) != kNames.size()) {
+                return false;
+            }
+            continue;
+        }
+        if (index == kGoalIndex || seen[index]) {
+            return false;
+        }
+        seen[index] = true;
+        ++found;
+        read[index].row = r;
+        if (!kReaders[index](row, read[index])) {
+            return false;
+        }
+        expected = index + 1;
+    }
+    return found == kAttributeCount;
+}
