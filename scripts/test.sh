@@ -6,7 +6,8 @@ top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${1:-$top/build-test}
 shift || true
 
-"$top/scripts/install-deps.sh" locales
+# The message box test under a window manager runs on a private X server with openbox.
+"$top/scripts/install-deps.sh" locales xvfb xauth openbox x11-utils
 # The number formatting tests need a comma-decimal locale to exist.
 if ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then
   if [ "$(id -u)" -eq 0 ]; then
