@@ -1,12 +1,14 @@
 // Start-up of kelvaroth. The program takes no command line: Qt is given the program name only.
 
 #include "app/ApplicationSetup.h"
+#include "app/FileSizeSignal.h"
 #include "app/KelvarothApp.h"
 #include "app/QuestionDialogAsker.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv) {
+    IgnoreFileSizeSignal();
     int qtArgc = 1;
     char programName[] = "kelvaroth";
     char* qtArgv[] = {argc > 0 && argv[0] != nullptr ? argv[0] : programName, nullptr};

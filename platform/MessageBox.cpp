@@ -1,13 +1,20 @@
 #include "platform/MessageBox.h"
 
+#include "platform/CaptionWidth.h"
+
 #include <QApplication>
-#include <QFont>
-#include <QFontMetrics>
 #include <QGridLayout>
 #include <QMessageBox>
 #include <QSpacerItem>
+#include <QTimer>
+
+#include <algorithm>
 
 namespace {
+
+// How often, and how long, a shown box looks for the frame the window manager puts on it.
+constexpr int kFrameWatchInterval = 50; // ms
+constexpr int kFrameWatchTicks = 40;
 
 MessageBoxHandler& Handler() {
     static MessageBoxHandler handler;
@@ -39,11 +46,36 @@ int ShowRealMessageBox(const MessageBoxRequest& request) {
     QMessageBox box(ToQt(request.icon), request.caption, request.text, QMessageBox::Ok, owner);
     box.setTextFormat(Qt::PlainText);
     // The box sizes itself to its layout: a spacer across the grid holds it wide enough for
-    // the caption, which the window manager would otherwise cut short.
+    // the caption, which the window manager would otherwise cut short. The frame of a window
+    // already shown tells the title bar's size; the box's own frame corrects it once known.
     if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
-        grid->addItem(new QSpacerItem(CaptionFitWidth(request.caption), 0, QSizePolicy::Minimum,
-                                      QSizePolicy::Fixed),
-                      grid->rowCount(), 0, 1, grid->columnCount());
+        auto* spacer = new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Fixed);
+        const QMargins margins = grid->contentsMargins();
+        const auto holdWidth = [spacer, grid, margins](int width) {
+            spacer->changeSize(std::max(0, width - margins.left() - margins.right()), 0,
+                               QSizePolicy::Minimum, QSizePolicy::Fixed);
+            grid->invalidate();
+        };
+        holdWidth(
+            CaptionFitWidth(request.caption, AnyShownFrame(owner).value_or(EstimatedFrame())));
+        grid->addItem(spacer, grid->rowCount(), 0, 1, grid->columnCount());
+        auto* frameWatch = new QTimer(&box);
+        frameWatch->setInterval(kFrameWatchInterval);
+        QObject::connect(
+            frameWatch, &QTimer::timeout, &box,
+            [&box, frameWatch, holdWidth, caption = request.caption, ticks = 0]() mutable {
+                const auto frame = ShownFrame(&box);
+                if (frame) {
+                    const int width = CaptionFitWidth(caption, *frame);
+                    if (box.width() < width) {
+                        holdWidth(width);
+                    }
+                }
+                if (frame || ++ticks >= kFrameWatchTicks) {
+                    frameWatch->stop();
+                }
+            });
+        frameWatch->start();
     }
     box.exec();
     return IDOK;
@@ -58,12 +90,7 @@ int ShowMessageBox(QWidget* owner, const QString& text, const QString& caption, 
 }
 
 int CaptionFitWidth(const QString& caption) {
-    QFont font = QApplication::font("QMdiSubWindowTitleBar");
-    font.setBold(true);
-    const QFontMetrics metrics(font);
-    // Icon and three buttons of about a line's height each, with margins between them.
-    constexpr int kDecorationLines = 6;
-    return metrics.horizontalAdvance(caption) + kDecorationLines * metrics.height();
+    return CaptionFitWidth(caption, AnyShownFrame(nullptr).value_or(EstimatedFrame()));
 }
 
 void SetMessageBoxHandlerForTest(MessageBoxHandler handler) {

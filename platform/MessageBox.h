@@ -26,8 +26,8 @@ using MessageBoxHandler = std::function<int(const MessageBoxRequest&)>;
 int ShowMessageBox(QWidget* owner, const QString& text, const QString& caption = {},
                    MessageIcon icon = MessageIcon::None);
 
-// The narrowest box that a title bar shows the whole caption in: the caption in a bold font
-// (as window managers draw titles) plus room for the window's icon and buttons.
+// The narrowest box that a title bar shows the whole caption in (see platform/CaptionWidth.h),
+// with the frame of a window already shown, or an estimated one where none is.
 int CaptionFitWidth(const QString& caption);
 
 // An empty handler restores the real message box.

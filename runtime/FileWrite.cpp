@@ -1,5 +1,6 @@
 #include "runtime/FileWrite.h"
 
+#include "runtime/ExtendedAttributes.h"
 #include "runtime/FileDescriptor.h"
 #include "runtime/TemporaryFile.h"
 
@@ -126,9 +127,11 @@ bool CreateInPlace(const fs::path& target, const FileContent& content, FileSync 
     return true;
 }
 
-// Gives the new file the old one's owner, group and permissions; false when the process may
-// not. The permissions go on after the owner, which clears set-id bits.
-bool TakeOver(int fd, const struct stat& old) {
+// Gives the new file the old one's owner, group, ACL, extended attributes and permissions;
+// false when the process may not. The owner goes first, as it clears set-id bits and file
+// capabilities; the permissions go last, after the ACL, so that the mode's group bits end as
+// the old ACL's mask.
+bool TakeOver(int fd, int oldFd, const struct stat& old) {
     struct stat info {};
     if (::fstat(fd, &info) != 0) {
         return false;
@@ -137,7 +140,7 @@ bool TakeOver(int fd, const struct stat& old) {
         ::fchown(fd, old.st_uid, old.st_gid) != 0) {
         return false;
     }
-    return ::fchmod(fd, old.st_mode & 07777) == 0;
+    return CopyExtendedAttributes(oldFd, fd) && ::fchmod(fd, old.st_mode & 07777) == 0;
 }
 
 void SyncFolder(const fs::path& folder) {
@@ -202,7 +205,7 @@ bool ReplaceFileContent(const std::string& path, const FileContent& content, Fil
     }
     const fs::path folder = target->parent_path();
     TemporaryFile temporary(folder);
-    if (!temporary.IsOpen() || (exists && !TakeOver(temporary.Get(), old))) {
+    if (!temporary.IsOpen() || (exists && !TakeOver(temporary.Get(), existing.Get(), old))) {
         return inPlace();
     }
     if (!WriteContent(temporary.Get(), content) || !Sync(temporary.Get(), sync)) {

@@ -30,16 +30,16 @@ struct FileContent {
 // Replaces the content of the file at the path with the text. The text goes to a new file in
 // the same folder, flushed to the disk and renamed over the path (the folder flushed too), so
 // a failed, interrupted or cut-off write leaves the old content. The new file keeps the old
-// one's permissions, owner and group. Symbolic links are followed: the file they end at is
-// written, created when missing. The file is written in place instead (truncated and
-// rewritten, as a plain write would) where a replacement would change more than the content:
-// a file with several hard links, one whose owner the process cannot give a new file, one in
-// a folder that refuses the new file or the rename. Only a regular file or a missing one is
-// written: a pipe, a device, a folder, a link loop or a link into a missing folder is not
-// touched, nor is a file the process may not write. Returns whether the file now holds the
-// text. No temporary file is left behind, nor a new file that failed; a failed write in place
-// can leave the file cut short, as with a plain write, though a full disk is found first
-// where the file system can tell.
+// one's permissions, owner, group, ACL and extended attributes. Symbolic links are followed:
+// the file they end at is written, created when missing. The file is written in place instead
+// (truncated and rewritten, as a plain write would) where a replacement would change more than
+// the content: a file with several hard links, one whose owner, ACL or extended attributes the
+// process cannot give a new file, one in a folder that refuses the new file or the rename. Only
+// a regular file or a missing one is written: a pipe, a device, a folder, a link loop or a link
+// into a missing folder is not touched, nor is a file the process may not write. Returns
+// whether the file now holds the text. No temporary file is left behind, nor a new file that
+// failed; a failed write in place can leave the file cut short, as with a plain write, though a
+// full disk is found first where the file system can tell.
 bool ReplaceFileText(const std::string& path, const std::string& text,
                      FileSync sync = FileSync::ToDisk);
 // ReplaceFileText with the content's bytes as the text.

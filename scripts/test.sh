@@ -6,8 +6,10 @@ top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${1:-$top/build-test}
 shift || true
 
-# The packaging tests validate the desktop files and build the Debian package.
-"$top/scripts/install-deps.sh" locales desktop-file-utils appstream dpkg-dev
+# The packaging tests validate the desktop files and build the Debian package; the message box
+# test under a window manager runs on a private X server with openbox.
+"$top/scripts/install-deps.sh" locales desktop-file-utils appstream dpkg-dev xvfb xauth openbox \
+  x11-utils
 # The number formatting tests need a comma-decimal locale to exist.
 if ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then
   if [ "$(id -u)" -eq 0 ]; then

@@ -3,6 +3,7 @@
 
 #include "RunFixture.h"
 
+#include "app/FileSizeSignal.h"
 #include "dialogs/DialogRunners.h"
 #include "platform/FileChooser.h"
 #include "resources/ConsultationTemplate.h"
@@ -18,9 +19,12 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <iterator>
 #include <optional>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 using namespace Qt::StringLiterals;
@@ -324,6 +328,36 @@ TEST_F(RunCommand, FailedWriteBackIsReportedAndTheRunGoesOn) {
     EXPECT_EQ(messages[0].owner, &dlg);
     EXPECT_EQ(ResultWindows().size(), 1u);
     EXPECT_EQ(hooks.back(), "OnRunFinished");
+}
+
+// Under a file-size limit (ulimit -f) the written-back facts file is a failed write like any
+// other: the run reports it and goes on, where SIGXFSZ would end the program without a word.
+// The limit binds only the child process that runs the command.
+class RunCommandDeathTest : public RunCommand {
+protected:
+    // Runs with the program's start-up signal handling under a limit of 150 bytes a file and
+    // ends the process with 0 when the failed write of `path` was reported and the run went on.
+    [[noreturn]] void RunUnderFileSizeLimit(const QString& path) {
+        IgnoreFileSizeSignal();
+        const rlimit small{150, 150};
+        if (::setrlimit(RLIMIT_FSIZE, &small) != 0) {
+            std::_Exit(2);
+        }
+        dlg.Run();
+        const bool reported =
+            std::any_of(messages.begin(), messages.end(), [&](const MessageBoxRequest& m) {
+                return m.caption == u"Error"_s && m.text.contains(path);
+            });
+        std::_Exit(reported && ResultWindows().size() == 1 ? 0 : 1);
+    }
+};
+
+TEST_F(RunCommandDeathTest, FileSizeLimitIsReportedAsAFailedWrite) {
+    WriteFile(Path("mine.cnf"), kSafeFactsFile);
+    const QString path = QString::fromStdString(Path("mine.cnf"));
+    UseFactFile(path);
+    EXPECT_EXIT(RunUnderFileSizeLimit(path), ::testing::ExitedWithCode(0), "");
+    EXPECT_EQ(ReadFile(Path("mine.cnf")), kSafeFactsFile);
 }
 
 // Named pipes without a writer would block a plain open for good: as the data file and as
