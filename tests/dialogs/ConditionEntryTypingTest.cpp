@@ -5,6 +5,7 @@
 #include "runtime/ConditionCatalog.h"
 
 #include <QAbstractItemView>
+#include <QClipboard>
 #include <QTest>
 
 #include <functional>
@@ -142,5 +143,64 @@ TEST_F(ConditionEntryTyping, PickFromTheListRefillsTheValues) {
     Click(*dlg, kSelect);
     EXPECT_EQ(GridRows(*dlg).front(), (Texts{"EndGame", "RookOnKing", "TRUE", "100"}));
 }
+
+struct WidthCase {
+    const char* name;
+    int id;
+    QString fits;    // taken whole
+    QString tooLong; // taken only as far as the field shows it; of characters of one width
+};
+
+void PrintTo(const WidthCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class FieldWidth : public ConditionEntryTyping, public ::testing::WithParamInterface<WidthCase> {
+protected:
+    static QLineEdit& Field(const CConditionEntry& dlg, int id) {
+        if (auto* combo = dlg.ControlAs<QComboBox>(id)) {
+            return *combo->lineEdit();
+        }
+        return *dlg.ControlAs<QLineEdit>(id);
+    }
+};
+
+TEST_P(FieldWidth, TakesNoMoreThanItShows) {
+    const WidthCase& c = GetParam();
+    auto dlg = OpenShown();
+    QLineEdit& field = Field(*dlg, c.id);
+
+    TypeOver(field, c.fits);
+    EXPECT_EQ(field.text(), c.fits);
+
+    TypeOver(field, c.tooLong);
+    const QString kept = field.text();
+    EXPECT_TRUE(c.tooLong.startsWith(kept)) << kept.toStdString();
+    EXPECT_GT(kept.size(), c.fits.size() / 2);
+    EXPECT_LT(kept.size(), c.tooLong.size());
+    EXPECT_LT(field.fontMetrics().horizontalAdvance(kept), field.width());
+
+    // At the edge a deleted character makes room for one more.
+    QTest::keyClick(&field, Qt::Key_End);
+    QTest::keyClick(&field, Qt::Key_Backspace);
+    QTest::keyClicks(&field, c.tooLong.mid(kept.size() - 1, 2));
+    EXPECT_EQ(field.text(), kept);
+
+    // A paste that would not fit is refused whole.
+    QApplication::clipboard()->setText(c.tooLong);
+    TypeOver(field, c.fits);
+    QTest::keyClick(&field, Qt::Key_A, Qt::ControlModifier);
+    QTest::keySequence(&field, QKeySequence::Paste);
+    EXPECT_EQ(field.text(), c.fits);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fields, FieldWidth,
+    ::testing::Values(
+        WidthCase{"ClusterName", kClusterCombo, u"EndGame"_s, QString(60, u'W')},
+        WidthCase{"ConditionName", kConditionCombo, u"RookOnKnight"_s, QString(60, u'k')},
+        WidthCase{"ConditionValue", kValueCombo, u"FALSE"_s, u"1234567890"_s.repeated(6)},
+        WidthCase{"Cnf", kCnfEdit, u"100"_s, u"1234567890"_s.repeated(3)}),
+    [](const ::testing::TestParamInfo<WidthCase>& param) { return std::string(param.param.name); });
 
 } // namespace
