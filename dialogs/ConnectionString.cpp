@@ -1,5 +1,7 @@
 #include "dialogs/ConnectionString.h"
 
+#include "dialogs/ConnectionPassword.h"
+
 namespace {
 
 bool NeedsBraces(const std::string& value) {
@@ -45,9 +47,6 @@ std::string BuildConnectionString(const ConnectionFields& fields) {
     return text;
 }
 
-std::string DisplayedConnectionString(ConnectionFields fields) {
-    if (!fields.password.empty()) {
-        fields.password = "********";
-    }
-    return BuildConnectionString(fields);
+std::string DisplayedConnectionString(const ConnectionFields& fields) {
+    return MaskPassword(BuildConnectionString(fields));
 }

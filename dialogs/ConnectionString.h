@@ -20,4 +20,4 @@ struct ConnectionFields {
 std::string BuildConnectionString(const ConnectionFields& fields);
 
 // The same string as it may be shown: a password that was given reads as "********".
-std::string DisplayedConnectionString(ConnectionFields fields);
+std::string DisplayedConnectionString(const ConnectionFields& fields);

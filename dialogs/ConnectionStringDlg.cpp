@@ -46,6 +46,5 @@ void CConnectionStringDlg::OnOK() {
         return;
     }
     m_strConnectionString = QString::fromStdString(BuildConnectionString(fields));
-    m_strDisplayed = QString::fromStdString(::DisplayedConnectionString(fields));
     EndDialog(IDOK);
 }

@@ -16,9 +16,8 @@ public:
     explicit CConnectionStringDlg(QWidget* parent = nullptr);
     ~CConnectionStringDlg() override;
 
-    // After IDOK: the string built from the fields, and the same with the password masked.
+    // After IDOK: the string built from the fields.
     QString ConnectionString() const { return m_strConnectionString; }
-    QString DisplayedConnectionString() const { return m_strDisplayed; }
 
 protected:
     void DoDataExchange(DataExchange& dx) override;
@@ -36,5 +35,4 @@ private:
     QString m_strUser;
     QString m_strPassword;
     QString m_strConnectionString;
-    QString m_strDisplayed;
 };
