@@ -50,6 +50,12 @@ INSTANTIATE_TEST_SUITE_P(
         BuildCase{"PasswordBlanksKept",
                   {false, "x", "", "", "", "u", " pw "},
                   "DRIVER={x};UID=u;PWD={ pw };"},
+        BuildCase{
+            "TabAtThePasswordsStart", {true, "d", "", "", "", "", "\tpw"}, "DSN=d;PWD={\tpw};"},
+        BuildCase{"LineEndsAtTheEnds",
+                  {true, "d", "", "", "", "\ru", "pw\v"},
+                  "DSN=d;UID={\ru};PWD={pw\v};"},
+        BuildCase{"BlankInsideNeedsNoBraces", {true, "d", "", "", "", "", "p w"}, "DSN=d;PWD=p w;"},
         BuildCase{"NothingGiven", {}, ""}),
     [](const ::testing::TestParamInfo<BuildCase>& param) { return std::string(param.param.name); });
 
