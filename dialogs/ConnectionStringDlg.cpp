@@ -23,6 +23,13 @@ void CConnectionStringDlg::DoDataExchange(DataExchange& dx) {
     DDX_Text(dx, kPassword, m_strPassword);
 }
 
+bool CConnectionStringDlg::OnInitDialog() {
+    Dialog::OnInitDialog();
+    // What the user types at once goes into the first field, not onto a radio button.
+    Control(kSource)->setFocus(Qt::OtherFocusReason);
+    return false;
+}
+
 ConnectionFields CConnectionStringDlg::Fields() const {
     ConnectionFields fields;
     fields.useDsn = m_nUseDsn == 1;

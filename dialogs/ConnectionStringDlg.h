@@ -2,7 +2,8 @@
 // The connection-string form that the database window's ">" opens, on template 137: a driver
 // or a data source name, a server, a port, a database, a user name and a masked password.
 // OK needs a driver or data source name and builds the connection string; Cancel builds
-// nothing. The form keeps nothing once it is destroyed, and no field is written anywhere.
+// nothing. It opens with the focus in the driver or data source name field. The form keeps
+// nothing once it is destroyed, and no field is written anywhere.
 
 #include "dialogs/ConnectionString.h"
 #include "platform/Dialog.h"
@@ -21,6 +22,7 @@ public:
 
 protected:
     void DoDataExchange(DataExchange& dx) override;
+    bool OnInitDialog() override;
     void OnOK() override;
 
 private:

@@ -6,6 +6,7 @@
 #include "resources/ConnectionStringTemplate.h"
 #include "resources/DatabaseTemplate.h"
 
+#include <QClipboard>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -294,5 +295,56 @@ INSTANTIATE_TEST_SUITE_P(Cases, DatabasePassword,
                                                               Source::PresetByTheCaller),
                                             ::testing::ValuesIn(kPasswordEdits)),
                          PasswordCaseName);
+
+struct PastedPasswordCase {
+    const char* name;
+    QString pasted;
+    QString built; // the connection string OK hands back
+};
+
+void PrintTo(const PastedPasswordCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class DatabaseFormTyping : public DatabaseBuild,
+                           public ::testing::WithParamInterface<PastedPasswordCase> {};
+
+// The user types the driver at once, pastes the password and confirms both windows.
+TEST_P(DatabaseFormTyping, TypingStartsInTheFirstFieldAndEdgeBlanksAreBraced) {
+    using namespace connectionstring;
+    const PastedPasswordCase& c = GetParam();
+    CDatabaseDlg dlg;
+    dlg.m_strSQL = u"SELECT 1"_s;
+    dlg.show();
+    int focusAtOpening = 0;
+    QString pastedField;
+    PressBuild(dlg, [&](Dialog& form) {
+        focusAtOpening = FocusedId(form);
+        QTest::keyClicks(form.focusWidget(), u"SQLite3"_s);
+        auto* password = form.ControlAs<QLineEdit>(kPassword);
+        QTest::mouseClick(password, Qt::LeftButton);
+        password->setFocus(Qt::MouseFocusReason);
+        QApplication::clipboard()->setText(c.pasted);
+        QTest::keySequence(password, QKeySequence::Paste);
+        pastedField = password->text();
+        QTest::mouseClick(form.Control(connectionstring::kOK), Qt::LeftButton);
+    });
+    EXPECT_EQ(focusAtOpening, kSource);
+    EXPECT_EQ(pastedField, c.pasted);
+    EXPECT_EQ(TextOf(dlg, kConnectionString), u"DRIVER={SQLite3};PWD=********;"_s);
+    QTest::mouseClick(dlg.Control(database::kOK), Qt::LeftButton);
+    EXPECT_EQ(dlg.m_strConnectionString, c.built);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DatabaseFormTyping,
+    ::testing::Values(
+        PastedPasswordCase{"TabInFront", u"\tpw"_s, u"DRIVER={SQLite3};PWD={\tpw};"_s},
+        PastedPasswordCase{"TabBehind", u"pw\t"_s, u"DRIVER={SQLite3};PWD={pw\t};"_s},
+        PastedPasswordCase{"BlankInFront", u" pw"_s, u"DRIVER={SQLite3};PWD={ pw};"_s},
+        PastedPasswordCase{"TabInside", u"p\tw"_s, u"DRIVER={SQLite3};PWD=p\tw;"_s}),
+    [](const ::testing::TestParamInfo<PastedPasswordCase>& param) {
+        return std::string(param.param.name);
+    });
 
 } // namespace
