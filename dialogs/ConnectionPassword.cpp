@@ -60,7 +60,7 @@ std::optional<Span> FindPassword(std::string_view text) {
         if (equals == std::string_view::npos) {
             return std::nullopt;
         }
-        if (semicolon < equals) { // a piece without "=": no keyword in it
+        if (semicolon < equals) { // no "=" before the next ";": no keyword there
             pos = semicolon + 1;
             continue;
         }
