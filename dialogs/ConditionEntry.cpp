@@ -7,6 +7,7 @@
 #include "platform/DataExchange.h"
 #include "platform/FlexGrid.h"
 #include "platform/UpDownControl.h"
+#include "platform/VisibleWidth.h"
 #include "resources/ConditionEntryTemplate.h"
 #include "runtime/RuntimeState.h"
 
@@ -26,6 +27,11 @@ CConditionEntry::CConditionEntry(QWidget* parent) : Dialog(ConditionEntryTemplat
     // The grid starts as the template keeps it: 2 rows, 5 columns, one fixed row and column.
     ReplaceControl(kGrid, new FlexGrid(2, 5, 1, 1));
     FitLabelsInRow(*this); // the labels over the lists, laid out for a narrower font
+    // The lists' text fields and the CNF field do not scroll: they take what they show.
+    for (const int id : {kClusterCombo, kConditionCombo, kValueCombo}) {
+        LimitToVisibleWidth(*ControlAs<QComboBox>(id)->lineEdit());
+    }
+    LimitToVisibleWidth(*ControlAs<QLineEdit>(kCnfEdit));
     ConnectClicked(kSelect, &CConditionEntry::OnSelect);
     // A selection change is the user's pick: a fill's own selection raises none.
     connect(ControlAs<QComboBox>(kClusterCombo), &QComboBox::activated, this,

@@ -1,10 +1,14 @@
 #include "dialogs/ConnectionString.h"
 
+#include "dialogs/ConnectionPassword.h"
+#include "runtime/StringUtil.h"
+
 namespace {
 
 bool NeedsBraces(const std::string& value) {
-    return value.find_first_of(";{}=") != std::string::npos || value.front() == ' ' ||
-           value.back() == ' ';
+    // A blank at an edge would be trimmed away where the string is read.
+    return value.find_first_of(";{}=") != std::string::npos || IsTrimmedBlank(value.front()) ||
+           IsTrimmedBlank(value.back());
 }
 
 std::string Braced(const std::string& value) {
@@ -45,9 +49,6 @@ std::string BuildConnectionString(const ConnectionFields& fields) {
     return text;
 }
 
-std::string DisplayedConnectionString(ConnectionFields fields) {
-    if (!fields.password.empty()) {
-        fields.password = "********";
-    }
-    return BuildConnectionString(fields);
+std::string DisplayedConnectionString(const ConnectionFields& fields) {
+    return MaskPassword(BuildConnectionString(fields));
 }

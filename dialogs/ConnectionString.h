@@ -15,9 +15,10 @@ struct ConnectionFields {
 
 // "DRIVER={source};" or "DSN=source;", then "SERVER=", "PORT=", "DATABASE=", "UID=" and "PWD="
 // for each field that is not empty, each ended by ";". A value that holds ";", "{", "}" or "="
-// or begins or ends with a blank is put in braces with every "}" doubled, so no text typed
-// into a field can add a keyword of its own. The password goes in exactly as typed.
+// or begins or ends with a blank (one of those Trim removes) is put in braces with every "}"
+// doubled, so no text typed into a field can add a keyword of its own. The password goes in
+// exactly as typed.
 std::string BuildConnectionString(const ConnectionFields& fields);
 
 // The same string as it may be shown: a password that was given reads as "********".
-std::string DisplayedConnectionString(ConnectionFields fields);
+std::string DisplayedConnectionString(const ConnectionFields& fields);

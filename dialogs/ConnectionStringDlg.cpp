@@ -23,6 +23,13 @@ void CConnectionStringDlg::DoDataExchange(DataExchange& dx) {
     DDX_Text(dx, kPassword, m_strPassword);
 }
 
+bool CConnectionStringDlg::OnInitDialog() {
+    Dialog::OnInitDialog();
+    // What the user types at once goes into the first field, not onto a radio button.
+    Control(kSource)->setFocus(Qt::OtherFocusReason);
+    return false;
+}
+
 ConnectionFields CConnectionStringDlg::Fields() const {
     ConnectionFields fields;
     fields.useDsn = m_nUseDsn == 1;
@@ -46,6 +53,5 @@ void CConnectionStringDlg::OnOK() {
         return;
     }
     m_strConnectionString = QString::fromStdString(BuildConnectionString(fields));
-    m_strDisplayed = QString::fromStdString(::DisplayedConnectionString(fields));
     EndDialog(IDOK);
 }

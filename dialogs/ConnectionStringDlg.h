@@ -2,7 +2,8 @@
 // The connection-string form that the database window's ">" opens, on template 137: a driver
 // or a data source name, a server, a port, a database, a user name and a masked password.
 // OK needs a driver or data source name and builds the connection string; Cancel builds
-// nothing. The form keeps nothing once it is destroyed, and no field is written anywhere.
+// nothing. It opens with the focus in the driver or data source name field. The form keeps
+// nothing once it is destroyed, and no field is written anywhere.
 
 #include "dialogs/ConnectionString.h"
 #include "platform/Dialog.h"
@@ -16,12 +17,12 @@ public:
     explicit CConnectionStringDlg(QWidget* parent = nullptr);
     ~CConnectionStringDlg() override;
 
-    // After IDOK: the string built from the fields, and the same with the password masked.
+    // After IDOK: the string built from the fields.
     QString ConnectionString() const { return m_strConnectionString; }
-    QString DisplayedConnectionString() const { return m_strDisplayed; }
 
 protected:
     void DoDataExchange(DataExchange& dx) override;
+    bool OnInitDialog() override;
     void OnOK() override;
 
 private:
@@ -36,5 +37,4 @@ private:
     QString m_strUser;
     QString m_strPassword;
     QString m_strConnectionString;
-    QString m_strDisplayed;
 };

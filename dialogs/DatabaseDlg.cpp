@@ -1,5 +1,6 @@
 #include "dialogs/DatabaseDlg.h"
 
+#include "dialogs/ConnectionPassword.h"
 #include "dialogs/ConnectionStringDlg.h"
 #include "dialogs/SettingsRefusal.h"
 #include "platform/DataExchange.h"
@@ -16,16 +17,17 @@ CDatabaseDlg::~CDatabaseDlg() = default;
 
 void CDatabaseDlg::DoDataExchange(DataExchange& dx) {
     Dialog::DoDataExchange(dx);
-    // A built string goes in and out of its edit box with the password masked.
-    const bool built = !m_strBuilt.isEmpty();
-    if (!dx.IsSaving() && built && m_strConnectionString == m_strBuilt) {
-        QString shown = m_strBuiltShown;
+    // The connection string's password shows masked. Read back, a mask still standing as the
+    // password stands for the password of the string the box was given, whatever else changed.
+    QString shown;
+    if (dx.IsSaving()) {
         DDX_Text(dx, kConnectionString, shown);
+        m_strConnectionString = QString::fromStdString(
+            UnmaskPassword(shown.toStdString(), m_strShownFrom.toStdString()));
     } else {
-        DDX_Text(dx, kConnectionString, m_strConnectionString);
-        if (dx.IsSaving() && built && m_strConnectionString == m_strBuiltShown) {
-            m_strConnectionString = m_strBuilt;
-        }
+        m_strShownFrom = m_strConnectionString;
+        shown = QString::fromStdString(MaskPassword(m_strConnectionString.toStdString()));
+        DDX_Text(dx, kConnectionString, shown);
     }
     DDX_Text(dx, kSql, m_strSQL);
 }
@@ -61,8 +63,6 @@ void CDatabaseDlg::OnBuildConnectionString() {
     }
     // Read both texts first, so the SQL text typed since the last exchange stays.
     UpdateData(true);
-    m_strBuilt = form.ConnectionString();
-    m_strBuiltShown = form.DisplayedConnectionString();
-    m_strConnectionString = m_strBuilt;
+    m_strConnectionString = form.ConnectionString();
     UpdateData(false);
 }

@@ -4,11 +4,12 @@
 //
 // The caller may preset both texts, runs DoModal and then reads them and m_bExit. ">" opens
 // the connection-string form and, when it builds a string, puts it in place of the connection
-// string; the SQL text stays as typed. A built string shows its password masked; as long as
-// the shown string is left as it is, m_strConnectionString holds it with the password. OK refuses a
-// connection string or an SQL text that is empty once trimmed, and ends with IDOK, m_bExit false
-// and the texts as typed. Exit, Esc and the close box end with IDCANCEL and m_bExit true, reading
-// nothing. No database library is involved: the window only collects texts.
+// string; the SQL text stays as typed. The box shows the connection string's password masked,
+// a preset one as a built one; as long as the mask is left as shown, m_strConnectionString
+// keeps the password, whatever else is edited, and a password typed over the mask replaces
+// it. OK refuses a connection string or an SQL text that is empty once trimmed, and ends with
+// IDOK, m_bExit false and the texts as typed. Exit, Esc and the close box end with IDCANCEL and
+// m_bExit true, reading nothing. No database library is involved: the window only collects texts.
 
 #include "platform/Dialog.h"
 
@@ -32,7 +33,6 @@ protected:
     virtual void OnBuildConnectionString();
 
 private:
-    // The string that ">" built last, and how its edit box shows it.
-    QString m_strBuilt;
-    QString m_strBuiltShown;
+    // The connection string as it was last put into its box, password and all.
+    QString m_strShownFrom;
 };

@@ -1,6 +1,7 @@
 #include "dialogs/ExternalVariable.h"
 
 #include "dialogs/DialogRunners.h"
+#include "dialogs/LabelFit.h"
 #include "platform/DataExchange.h"
 #include "platform/MessageBox.h"
 #include "resources/ExternalVariableTemplate.h"
@@ -8,6 +9,7 @@
 #include "runtime/RuntimeState.h"
 #include "runtime/ValueText.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -110,6 +112,9 @@ bool CExternalVariable::OnInitDialog() {
         m_strPrompt += g_strExtVarName;
     }
     UpdateData(false);
+    // A long name takes the prompt beyond its line: it may use the window's width, and a
+    // second line goes above the edit, not behind it.
+    FitLabel(*ControlAs<QLabel>(kPrompt), width() - DluToPixelsX(2), m_editValue->y() - 1);
     return true;
 }
 

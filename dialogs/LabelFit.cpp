@@ -8,7 +8,7 @@
 
 #include <algorithm>
 
-void FitLabel(QLabel& label, int rightEdge) {
+void FitLabel(QLabel& label, int rightEdge, int bottomEdge) {
     const QFontMetrics metrics = label.fontMetrics();
     const int needed = metrics.horizontalAdvance(label.text());
     QRect area = label.geometry();
@@ -21,6 +21,12 @@ void FitLabel(QLabel& label, int rightEdge) {
     if (height > area.height()) {
         area.adjust(0, -(height - area.height()) / 2, 0, 0);
         area.setHeight(height);
+        if (area.bottom() > bottomEdge) {
+            area.moveBottom(bottomEdge);
+        }
+        if (area.top() < 0) {
+            area.moveTop(0);
+        }
     }
     label.setGeometry(area);
 }

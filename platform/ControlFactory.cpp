@@ -1,5 +1,6 @@
 #include "platform/ControlFactory.h"
 
+#include "platform/ComboPicks.h"
 #include "platform/UpDownControl.h"
 
 #include <QCheckBox>
@@ -81,6 +82,7 @@ QWidget* CreateCombo(const ControlTemplate& control, QWidget* parent, bool edita
     if (editable) {
         // The text field keeps what is typed: no entry is completed into it.
         combo->setCompleter(nullptr);
+        ReportPicksOnly(*combo);
     }
     combo->setProperty(kSortProperty, Has(control, style::Sort));
     return combo;

@@ -4,7 +4,7 @@
 // equal to it, so ties keep the order of adding); others append. Both return the new index.
 // Adding selects nothing: a combo box without a selection keeps none (and its edit text).
 //
-// An editable combo box should report a selection change only for a user's pick: connect
+// A combo box reports a selection change only for a user's pick (ComboPicks.h): connect
 // QComboBox::activated, not currentIndexChanged.
 
 #include <QString>

@@ -6,9 +6,11 @@
 #include "resources/ConnectionStringTemplate.h"
 #include "resources/DatabaseTemplate.h"
 
+#include <QClipboard>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QTest>
 
 #include <ostream>
 
@@ -223,5 +225,126 @@ TEST_F(DatabaseBuild, TheFormNeedsADriverOrDataSourceName) {
     EXPECT_EQ(boxes[0].text, u"Enter the ODBC driver"_s);
     EXPECT_EQ(TextOf(dlg, kConnectionString), u""_s);
 }
+
+// Where the connection string with its password came from.
+enum class Source { BuiltByTheForm, PresetByTheCaller };
+
+// What the user types into the connection-string box before OK.
+struct PasswordEditCase {
+    const char* name;
+    bool replaceAll; // select the whole text first; else type at its end
+    QString typed;
+    QString result; // m_strConnectionString after OK
+};
+
+void PrintTo(const PasswordEditCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class DatabasePassword
+    : public DatabaseBuild,
+      public ::testing::WithParamInterface<std::tuple<Source, PasswordEditCase>> {};
+
+TEST_P(DatabasePassword, StaysHiddenAndIsKeptWhileTheMaskIsLeftAsShown) {
+    using namespace connectionstring;
+    const auto& [source, c] = GetParam();
+    CDatabaseDlg dlg;
+    dlg.m_strSQL = u"SELECT 1"_s;
+    if (source == Source::PresetByTheCaller) {
+        dlg.m_strConnectionString = u"DRIVER={SQLite3};UID=anna;PWD={pw;1};"_s;
+    }
+    dlg.show();
+    if (source == Source::BuiltByTheForm) {
+        PressBuild(dlg, [&](Dialog& form) {
+            Type(form, kSource, u"SQLite3"_s);
+            Type(form, kUser, u"anna"_s);
+            Type(form, kPassword, u"pw;1"_s);
+            Click(form, connectionstring::kOK);
+        });
+    }
+    auto* box = dlg.ControlAs<QPlainTextEdit>(kConnectionString);
+    EXPECT_EQ(box->toPlainText(), u"DRIVER={SQLite3};UID=anna;PWD=********;"_s);
+
+    box->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(box, c.replaceAll ? Qt::Key_A : Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClicks(box, c.typed);
+    QTest::mouseClick(dlg.Control(database::kOK), Qt::LeftButton);
+
+    EXPECT_EQ(dlg.result(), IDOK);
+    EXPECT_EQ(dlg.m_strConnectionString, c.result);
+}
+
+const PasswordEditCase kPasswordEdits[] = {
+    {"LeftAsShown", false, u""_s, u"DRIVER={SQLite3};UID=anna;PWD={pw;1};"_s},
+    {"KeywordAppended", false, u"Timeout=5;"_s,
+     u"DRIVER={SQLite3};UID=anna;PWD={pw;1};Timeout=5;"_s},
+    {"UserRetypedBeforeTheMask", true, u"DRIVER={SQLite3};UID=bert;PWD=********;"_s,
+     u"DRIVER={SQLite3};UID=bert;PWD={pw;1};"_s},
+    {"PasswordRetyped", true, u"DRIVER={SQLite3};UID=anna;PWD=new;"_s,
+     u"DRIVER={SQLite3};UID=anna;PWD=new;"_s},
+};
+
+std::string
+PasswordCaseName(const ::testing::TestParamInfo<std::tuple<Source, PasswordEditCase>>& info) {
+    const char* source = std::get<0>(info.param) == Source::BuiltByTheForm ? "Built" : "Preset";
+    return std::string(source) + "_" + std::get<1>(info.param).name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DatabasePassword,
+                         ::testing::Combine(::testing::Values(Source::BuiltByTheForm,
+                                                              Source::PresetByTheCaller),
+                                            ::testing::ValuesIn(kPasswordEdits)),
+                         PasswordCaseName);
+
+struct PastedPasswordCase {
+    const char* name;
+    QString pasted;
+    QString built; // the connection string OK hands back
+};
+
+void PrintTo(const PastedPasswordCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class DatabaseFormTyping : public DatabaseBuild,
+                           public ::testing::WithParamInterface<PastedPasswordCase> {};
+
+// The user types the driver at once, pastes the password and confirms both windows.
+TEST_P(DatabaseFormTyping, TypingStartsInTheFirstFieldAndEdgeBlanksAreBraced) {
+    using namespace connectionstring;
+    const PastedPasswordCase& c = GetParam();
+    CDatabaseDlg dlg;
+    dlg.m_strSQL = u"SELECT 1"_s;
+    dlg.show();
+    int focusAtOpening = 0;
+    QString pastedField;
+    PressBuild(dlg, [&](Dialog& form) {
+        focusAtOpening = FocusedId(form);
+        QTest::keyClicks(form.focusWidget(), u"SQLite3"_s);
+        auto* password = form.ControlAs<QLineEdit>(kPassword);
+        QTest::mouseClick(password, Qt::LeftButton);
+        password->setFocus(Qt::MouseFocusReason);
+        QApplication::clipboard()->setText(c.pasted);
+        QTest::keySequence(password, QKeySequence::Paste);
+        pastedField = password->text();
+        QTest::mouseClick(form.Control(connectionstring::kOK), Qt::LeftButton);
+    });
+    EXPECT_EQ(focusAtOpening, kSource);
+    EXPECT_EQ(pastedField, c.pasted);
+    EXPECT_EQ(TextOf(dlg, kConnectionString), u"DRIVER={SQLite3};PWD=********;"_s);
+    QTest::mouseClick(dlg.Control(database::kOK), Qt::LeftButton);
+    EXPECT_EQ(dlg.m_strConnectionString, c.built);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DatabaseFormTyping,
+    ::testing::Values(
+        PastedPasswordCase{"TabInFront", u"\tpw"_s, u"DRIVER={SQLite3};PWD={\tpw};"_s},
+        PastedPasswordCase{"TabBehind", u"pw\t"_s, u"DRIVER={SQLite3};PWD={pw\t};"_s},
+        PastedPasswordCase{"BlankInFront", u" pw"_s, u"DRIVER={SQLite3};PWD={ pw};"_s},
+        PastedPasswordCase{"TabInside", u"p\tw"_s, u"DRIVER={SQLite3};PWD=p\tw;"_s}),
+    [](const ::testing::TestParamInfo<PastedPasswordCase>& param) {
+        return std::string(param.param.name);
+    });
 
 } // namespace

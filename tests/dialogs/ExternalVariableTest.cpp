@@ -5,8 +5,10 @@
 #include "resources/ExternalVariableTemplate.h"
 #include "runtime/ConditionCatalog.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTest>
 
 #include <memory>
 #include <ostream>
@@ -81,6 +83,53 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<PromptCase>& param) {
         return std::string(param.param.name);
     });
+
+struct LongNameCase {
+    const char* name;
+    DataType type;
+    int nameLength;
+};
+
+void PrintTo(const LongNameCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ExternalVariableLongName : public ExternalVariableTest,
+                                 public ::testing::WithParamInterface<LongNameCase> {};
+
+// The whole prompt shows, inside the window and clear of every other control.
+TEST_P(ExternalVariableLongName, PromptShowsWholeAboveTheEdit) {
+    const LongNameCase& c = GetParam();
+    const std::string name = "V" + std::string(static_cast<std::size_t>(c.nameLength) - 1, 'x');
+    auto dlg = Open(c.type, name.c_str());
+    const QLabel& prompt = *dlg->ControlAs<QLabel>(kPrompt);
+    ASSERT_TRUE(prompt.text().endsWith(QString::fromStdString(name)));
+
+    const QFontMetrics metrics = prompt.fontMetrics();
+    const QRect needed =
+        metrics.boundingRect(QRect(0, 0, prompt.width(), 0), Qt::TextWordWrap, prompt.text());
+    EXPECT_LE(needed.height(), prompt.height());
+    EXPECT_LE(metrics.horizontalAdvance(QString::fromStdString(name)), prompt.width());
+    EXPECT_TRUE(dlg->rect().contains(prompt.geometry()));
+    for (const QWidget* control : dlg->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (control != &prompt && control->isVisible()) {
+            EXPECT_FALSE(control->geometry().intersects(prompt.geometry()))
+                << control->objectName().toStdString();
+        }
+    }
+    // The value is typed as before.
+    QTest::keyClicks(dlg->ControlAs<QLineEdit>(kValueEdit), u"42"_s);
+    EXPECT_EQ(dlg->ControlAs<QLineEdit>(kValueEdit)->text(), u"42"_s);
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, ExternalVariableLongName,
+                         ::testing::Values(LongNameCase{"SixteenCharacters", kTypeBoolean, 16},
+                                           LongNameCase{"FortyCharacters", kTypeInteger, 40},
+                                           LongNameCase{"NameWiderThanThePromptLine", kTypeString,
+                                                        54}),
+                         [](const ::testing::TestParamInfo<LongNameCase>& param) {
+                             return std::string(param.param.name);
+                         });
 
 TEST_F(ExternalVariableTest, DisplayFlagsHideTheirButtonsOnly) {
     g_bFactFileUi = false;
