@@ -4,12 +4,35 @@
 
 #include "app/FactsDlg.h"
 
+#include "runtime/FileRead.h"
+
 #include <QFile>
+#include <QImageReader>
 #include <QLabel>
 #include <QPainter>
 
 #include <algorithm>
+#include <cstddef>
 #include <limits>
+#include <optional>
+#include <string>
+
+namespace {
+
+// The most bytes a picture file the pane can show may hold. The decoder refuses any picture
+// whose pixels take more than its allocation limit, and a bitmap file holds its pixels at most
+// uncompressed, after its headers and palette (given a mebibyte here).
+std::size_t MaxPictureFileBytes() {
+    constexpr std::size_t kMebibyte = std::size_t(1) << 20;
+    constexpr auto kMemoryBlock = static_cast<std::size_t>(std::numeric_limits<int>::max());
+    const int limit = QImageReader::allocationLimit();
+    if (limit <= 0) {
+        return kMemoryBlock; // no limit but the size of one memory block
+    }
+    return std::min(kMemoryBlock, (static_cast<std::size_t>(limit) + 1) * kMebibyte);
+}
+
+} // namespace
 
 void CFactsDlg::ShowPicture() {
     if (!m_bPictureRead) {
@@ -20,15 +43,14 @@ void CFactsDlg::ShowPicture() {
 }
 
 bool CFactsDlg::LoadPictureFromFile(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    // Only a regular file, opened without blocking, and never more than a picture can hold: a
+    // pipe, a device or an oversized file gives no picture.
+    const std::optional<std::string> bytes =
+        ReadRegularFile(QFile::encodeName(path).toStdString(), MaxPictureFileBytes());
+    if (!bytes || bytes->empty()) {
         return false;
     }
-    const QByteArray bytes = file.readAll();
-    if (bytes.isEmpty() || bytes.size() > std::numeric_limits<int>::max()) {
-        return false;
-    }
-    return LoadPictureFromMemory(bytes.constData(), static_cast<int>(bytes.size()));
+    return LoadPictureFromMemory(bytes->data(), static_cast<int>(bytes->size()));
 }
 
 bool CFactsDlg::LoadPictureFromMemory(const char* bytes, int length) {

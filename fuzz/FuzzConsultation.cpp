@@ -1,7 +1,7 @@
 // Runs a whole consultation on a data file and a facts file made of arbitrary bytes, as "Use
 // Fact File" does, with nobody to answer a question. Checks that only the failures a run
-// reports escape, that the facts file holds exactly the facts left in memory, and that
-// Explanation.dat ends with the overall line.
+// reports escape, that the facts file holds exactly the facts left in memory (as a text built
+// from the format, not by the writer), and that Explanation.dat ends with the overall line.
 
 #include "FuzzInput.h"
 #include "knowledge/InferenceEngine.h"
@@ -22,6 +22,18 @@
 namespace {
 
 // One consultation; false when it ended in a failure that the main window would report.
+// The facts file of the rows, built from its format: fields joined by "$", a line end each.
+std::string PlainFactsText(const FactTable& rows) {
+    std::string text;
+    for (const FactRow& row : rows) {
+        for (std::size_t i = 0; i < row.size(); ++i) {
+            text += (i == 0 ? "" : "$") + std::string(row[i]);
+        }
+        text += "\n";
+    }
+    return text;
+}
+
 bool Consult(CInferenceEngine& engine, const std::string& dataFile, const std::string& factFile) {
     try {
         ScanExternalSources(dataFile);
@@ -65,7 +77,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The pass that ended the consultation wrote the facts as they stay in memory: the facts
     // file named for a facts-only end, Facts.cnf in the working folder after questions.
     const std::string written = g_bAcquirePass ? folder.File("Facts.cnf") : factFile;
-    Check(ReadBytes(written) == FactsFileText(g_facts));
+    Check(ReadBytes(written) == PlainFactsText(g_facts));
     const std::string full = FullCnfText(g_dOverallCnf);
     const std::string overall = "\nOverall CNF is " + full.substr(0, full.find('.')) + "\n\n";
     const std::string explanation = ReadBytes(folder.File("Explanation.dat"));

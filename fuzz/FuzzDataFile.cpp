@@ -1,9 +1,12 @@
-// Feeds arbitrary bytes to the project data-file reader and checks the rows it gives, then
-// writes them and reads them back: row for row the same fields, with the source once more.
+// Feeds arbitrary bytes to the project data-file reader, from a file as the program reads it
+// and from a stream, and compares the rows row for row with a plain reader written from the
+// format; then writes them and reads them back: the same fields, with the source once more.
 
 #include "FuzzInput.h"
+#include "PlainText.h"
 #include "runtime/DataFile.h"
 #include "runtime/Values.h"
+#include "support/TempFolder.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -11,12 +14,30 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
 FactTable ReadText(const std::string& text) {
     std::istringstream in(text);
     return ReadDataRows(in);
+}
+
+// The rows of the text the plain way: of each line whose first "$$"-field is exactly "QvFact",
+// the further fields, padded with empty ones to four, then the source.
+FactTable PlainRows(const std::string& text) {
+    FactTable rows;
+    for (const std::string& line : PlainLines(text)) {
+        std::vector<std::string> fields = PlainSplit(line, "$$");
+        if (fields[0] != "QvFact") {
+            continue;
+        }
+        fields.erase(fields.begin());
+        fields.resize(std::max<std::size_t>(fields.size(), 4));
+        fields.emplace_back(kFromFactFile);
+        rows.emplace_back(fields.begin(), fields.end());
+    }
+    return rows;
 }
 
 // A field ending in "$" runs into the "$$" after it ("a$" then "b" is written "a$$$b" and
@@ -28,13 +49,11 @@ bool EndsInDollar(std::string_view field) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const FactTable rows = ReadText(std::string(reinterpret_cast<const char*>(data), size));
-    for (const FactRow& row : rows) {
-        Check(row.size() >= 5 && row[row.size() - 1] == kFromFactFile);
-        for (const std::string_view field : row) {
-            Check(field.find('\n') == std::string::npos);
-        }
-    }
+    const std::string text(reinterpret_cast<const char*>(data), size);
+    static const TempFolder folder;
+    const FactTable rows = ReadDataFile(folder.Write("Kelvaroth.dat", text));
+    Check(rows == PlainRows(text));
+    Check(ReadText(text) == rows);
 
     const FactTable again = ReadText(DataFileText(rows));
     Check(again.size() == rows.size());

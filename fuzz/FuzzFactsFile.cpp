@@ -1,11 +1,14 @@
 // Feeds arbitrary bytes to the facts-file reader, the writer and the merge, and compares each
-// with a plain reference: the reader with a line-by-line split, the writer with a round trip,
-// the merge row for row with a filter over the old rows.
+// with a plain reference: the reader, from a file and from a stream, with a line-by-line split
+// (only a last line of Ctrl-Z ends the file), the writer with a round trip, the merge row for
+// row with a filter over the old rows.
 
 #include "FuzzInput.h"
+#include "PlainText.h"
 #include "runtime/FactsFile.h"
 #include "runtime/StringUtil.h"
 #include "runtime/Values.h"
+#include "support/TempFolder.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -20,20 +23,6 @@ std::string FieldOrEmpty(const FactRow& row, std::size_t index) {
     return std::string(row.Field(index));
 }
 
-// The lines of the text, the plain way: cut at "\n", one "\r" dropped from each.
-std::vector<std::string> PlainLines(const std::string& text) {
-    std::vector<std::string> lines = Split(text, "\n");
-    if (!lines.empty() && lines.back().empty()) {
-        lines.pop_back(); // the end of the last line, not a line of its own
-    }
-    for (std::string& line : lines) {
-        if (!line.empty() && line.back() == '\r') {
-            line.pop_back();
-        }
-    }
-    return lines;
-}
-
 // The rows of the lines: blank lines skipped, fields at "$", padded to four, then the source.
 FactTable PlainRows(const std::vector<std::string>& lines) {
     FactTable rows;
@@ -41,7 +30,7 @@ FactTable PlainRows(const std::vector<std::string>& lines) {
         if (Trim(line).empty()) {
             continue;
         }
-        std::vector<std::string> fields = Split(line, "$");
+        std::vector<std::string> fields = PlainSplit(line, "$");
         while (fields.size() < 4) {
             fields.emplace_back();
         }
@@ -49,22 +38,6 @@ FactTable PlainRows(const std::vector<std::string>& lines) {
         rows.emplace_back(fields.begin(), fields.end());
     }
     return rows;
-}
-
-// The reader's rows are those of every line, or, for a text with a line that is only Ctrl-Z
-// (the end-of-file mark of old editors), those of the lines before it or of all but a last
-// such line.
-bool ReadsAsPlainRows(const FactTable& rows, const std::string& text) {
-    const std::vector<std::string> lines = PlainLines(text);
-    if (rows == PlainRows(lines)) {
-        return true;
-    }
-    const auto mark = std::find(lines.begin(), lines.end(), "\x1A");
-    if (mark == lines.end()) {
-        return false;
-    }
-    return rows == PlainRows({lines.begin(), mark}) ||
-           (lines.back() == "\x1A" && rows == PlainRows({lines.begin(), lines.end() - 1}));
 }
 
 // The merge the plain way: every old row that shares no trimmed name and cluster with a new
@@ -98,8 +71,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string oldText = Piece(pieces, 0);
     const std::string newText = Piece(pieces, 1);
 
-    const FactTable rows = ReadText(oldText);
-    Check(ReadsAsPlainRows(rows, oldText));
+    // The file as the program reads it, and the same text from a stream.
+    static const TempFolder folder;
+    const FactTable rows = ReadFactsFile(folder.Write("Facts.cnf", oldText));
+    Check(rows == PlainRows(PlainLines(oldText)));
+    Check(ReadText(oldText) == rows);
 
     // Written and read again, every row comes back with the source appended once more, as long
     // as no field holds a line end (none that was read can).

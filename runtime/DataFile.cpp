@@ -7,7 +7,8 @@
 
 #include <algorithm>
 #include <array>
-#include <sstream>
+#include <functional>
+#include <new>
 #include <string_view>
 #include <vector>
 
@@ -15,48 +16,121 @@ namespace {
 
 const std::string kFieldSeparator = "$$";
 const std::string kFactTag = "QvFact";
+constexpr std::array<std::string_view, 4> kSourceTags = {"QvDB", "QvFTP", "QvCOM", "QvSOC"};
+constexpr std::string_view kBlanks = " \t\v\r\n";
 
-bool IsExternalSourceTag(const std::string& field) {
-    static const std::array<std::string, 4> tags = {"QvDB", "QvFTP", "QvCOM", "QvSOC"};
-    const std::string tag = Trim(field);
-    return std::find(tags.begin(), tags.end(), tag) != tags.end();
+bool IsExternalSourceTag(std::string_view field) {
+    const std::string_view tag = TrimView(field);
+    return std::find(kSourceTags.begin(), kSourceTags.end(), tag) != kSourceTags.end();
 }
+
+// The first "$$"-field of the line.
+std::string_view FirstField(std::string_view line) {
+    return line.substr(0, line.find(kFieldSeparator));
+}
+
+// Whether a line that begins with start, and goes on, is a fact line: only "QvFact$$" begins
+// one, since "QvFact" alone is a whole line.
+bool MayBeFactLine(std::string_view start) {
+    return start.starts_with(kFactTag + kFieldSeparator);
+}
+
+// Counts the lines tagged for an external source. A long line is judged by its start: once
+// the start shows the whole first field, the line is counted or not there and never held.
+class SourceLineCounter {
+public:
+    void operator()(std::string_view line) {
+        if (IsExternalSourceTag(FirstField(line))) {
+            ++m_count;
+        }
+    }
+    // Whether the rest of a line that begins with start is needed to tell: its first field, as
+    // far as start shows it, is blanks, then a tag or the beginning of one, then blanks. A "$"
+    // at the end of start may begin the separator.
+    bool WantsLine(std::string_view start) {
+        if (start.find(kFieldSeparator) != std::string_view::npos) {
+            (*this)(start);
+            return false;
+        }
+        if (start.ends_with('$')) {
+            start.remove_suffix(1);
+        }
+        const std::size_t wordStart = std::min(start.find_first_not_of(kBlanks), start.size());
+        const std::string_view word = start.substr(wordStart);
+        const std::size_t wordEnd = std::min(word.find_first_of(kBlanks), word.size());
+        if (wordEnd == word.size()) {
+            return std::any_of(kSourceTags.begin(), kSourceTags.end(),
+                               [&](std::string_view tag) { return tag.starts_with(word); });
+        }
+        return IsExternalSourceTag(word.substr(0, wordEnd)) &&
+               word.find_first_not_of(kBlanks, wordEnd) == std::string_view::npos;
+    }
+    std::size_t Count() const { return m_count; }
+
+private:
+    std::size_t m_count = 0;
+};
+
+// Collects the rows of the fact lines handed to it. The fields' views go into a list kept from
+// line to line, so that no line allocates for them.
+class DataRowCollector {
+public:
+    void operator()(std::string_view line) {
+        m_fields.clear();
+        std::size_t start = 0;
+        for (std::size_t end = line.find(kFieldSeparator); end != std::string_view::npos;
+             end = line.find(kFieldSeparator, start)) {
+            m_fields.push_back(line.substr(start, end - start));
+            start = end + kFieldSeparator.size();
+        }
+        m_fields.push_back(line.substr(start));
+        if (m_fields.front() == kFactTag) {
+            m_fields.erase(m_fields.begin());
+            m_rows.push_back(FileFactRow(m_fields));
+        }
+    }
+    FactTable Take() { return std::move(m_rows); }
+
+private:
+    FactTable m_rows;
+    std::vector<std::string_view> m_fields;
+};
 
 } // namespace
 
 FactTable ReadDataRows(std::istream& in) {
-    FactTable rows;
+    DataRowCollector rows;
     std::string line;
     while (ReadTextLine(in, line)) {
-        std::vector<std::string> fields = Split(line, kFieldSeparator);
-        if (fields.front() != kFactTag) {
-            continue;
-        }
-        std::vector<std::string_view> rowFields(fields.begin() + 1, fields.end());
-        rows.push_back(FileFactRow(rowFields));
+        rows(line);
     }
-    return rows;
+    return rows.Take();
 }
 
 FactTable ReadDataFile(const std::string& path) {
-    std::optional<std::string> content = ReadRegularFile(path);
-    if (!content) {
+    // Read piece by piece, and lines that cannot be fact lines are dropped unheld: memory grows
+    // with the rows kept, not with the file. Rows that cannot be held fail the whole read, as a
+    // file that cannot be opened does.
+    try {
+        DataRowCollector rows;
+        if (!ForEachFileLine(path, LineHandler{std::ref(rows), MayBeFactLine})) {
+            return {};
+        }
+        return rows.Take();
+    } catch (const std::bad_alloc&) {
         return {};
     }
-    std::istringstream in(std::move(*content));
-    return ReadDataRows(in);
 }
 
 std::size_t ScanExternalSources(const std::string& path) {
-    std::istringstream in(ReadRegularFile(path).value_or(std::string()));
-    std::size_t count = 0;
-    std::string line;
-    while (ReadTextLine(in, line)) {
-        if (IsExternalSourceTag(Split(line, kFieldSeparator).front())) {
-            ++count;
-        }
+    SourceLineCounter counter;
+    const LineHandler handler{std::ref(counter),
+                              [&](std::string_view start) { return counter.WantsLine(start); }};
+    try {
+        return ForEachFileLine(path, handler) ? counter.Count() : 0;
+    } catch (const std::bad_alloc&) {
+        return 0;
     }
-    return count;
 }
 
 std::string DataFileText(const FactTable& rows) {

@@ -14,8 +14,8 @@
 // source, as "QvFact$$" does. One trailing "\r" per line is ignored.
 FactTable ReadDataRows(std::istream& in);
 
-// ReadDataRows of the file at the path; an empty table when it is not a regular file or cannot
-// be read.
+// ReadDataRows of the file at the path, read piece by piece and holding only fact lines; an
+// empty table when it is not a regular file, cannot be read or its rows cannot be held.
 FactTable ReadDataFile(const std::string& path);
 
 // Reads the file and counts its lines tagged for an external source; 0 when it is not a

@@ -4,14 +4,12 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
-
-constexpr std::size_t kReadSize = 64 * 1024;
-constexpr std::string_view kEndOfFileMark = "\x1A";
 
 // Opens the file for reading only when it is a regular one; its status goes to info. The type
 // is checked before the open, so no device is opened for its side effects, and again on the
@@ -28,90 +26,79 @@ FileDescriptor OpenRegularForRead(const std::string& path, struct stat& info) {
     return file;
 }
 
-// Reads up to kReadSize bytes onto the end of the buffer; the count read, 0 at the end of the
-// file, or -1 on a failure.
-ssize_t ReadMore(int fd, std::string& buffer) {
-    const std::size_t had = buffer.size();
-    buffer.resize(had + kReadSize);
+// Reads up to size bytes; the count read, 0 at the end of the file, or -1 on a failure.
+long ReadSome(int fd, char* into, std::size_t size) {
     ssize_t got;
     do {
-        got = ::read(fd, buffer.data() + had, kReadSize);
+        got = ::read(fd, into, size);
     } while (got < 0 && errno == EINTR);
-    buffer.resize(had + static_cast<std::size_t>(std::max<ssize_t>(got, 0)));
-    return got;
+    return static_cast<long>(got);
 }
 
-std::string_view WithoutCarriageReturn(std::string_view line) {
-    if (!line.empty() && line.back() == '\r') {
-        line.remove_suffix(1);
+// An open regular file as the line splitter's source.
+class FileSource final : public ByteSource {
+public:
+    explicit FileSource(int fd) : m_fd(fd) {}
+    long Read(char* into, std::size_t size) override { return ReadSome(m_fd, into, size); }
+    bool SkipUnstoredZeros() override {
+        const off_t at = ::lseek(m_fd, 0, SEEK_CUR);
+        // Moves to the next stored byte; ENXIO: none is left. A file system that cannot tell
+        // holes reports its whole file as stored, and any other failure leaves the position.
+        return at < 0 || ::lseek(m_fd, at, SEEK_DATA) >= 0 || errno != ENXIO;
     }
-    return line;
-}
+
+private:
+    int m_fd;
+};
 
 } // namespace
 
-std::optional<std::string> ReadRegularFile(const std::string& path) {
+std::optional<std::string> ReadRegularFile(const std::string& path, std::size_t maxBytes) {
     struct stat info {};
     const FileDescriptor file = OpenRegularForRead(path, info);
-    if (!file.IsOpen()) {
+    if (!file.IsOpen() || static_cast<std::uintmax_t>(info.st_size) > maxBytes) {
         return std::nullopt;
     }
-    std::string content;
-    content.reserve(static_cast<std::size_t>(info.st_size) + kReadSize);
+    // One byte more than allowed tells a file that grew past the bound since its size was taken.
+    std::string content(static_cast<std::size_t>(info.st_size) + 1, '\0');
+    std::size_t have = 0;
     for (;;) {
-        const ssize_t got = ReadMore(file.Get(), content);
-        if (got == 0) {
-            return content;
+        if (have == content.size()) {
+            if (have > maxBytes) {
+                return std::nullopt;
+            }
+            content.resize(std::min(maxBytes + 1, std::max<std::size_t>(have * 2, 4096)));
         }
+        const long got = ReadSome(file.Get(), content.data() + have, content.size() - have);
         if (got < 0) {
             return std::nullopt;
         }
+        if (got == 0) {
+            content.resize(have);
+            return content;
+        }
+        have += static_cast<std::size_t>(got);
     }
 }
 
-bool ForEachFileLine(const std::string& path,
-                     const std::function<void(std::string_view line)>& onLine) {
+bool ForEachFileLineInPieces(const std::string& path, const LineHandler& handler,
+                             std::size_t pieceSize) {
     struct stat info {};
     const FileDescriptor file = OpenRegularForRead(path, info);
     if (!file.IsOpen()) {
         return false;
     }
-    // The unfinished last line, then what is read after it.
-    std::string buffer;
-    // A whole line that is only the end-of-file mark waits for the next read: it ends the file
-    // when nothing follows.
-    bool markWaits = false;
-    for (;;) {
-        const ssize_t got = ReadMore(file.Get(), buffer);
-        if (got < 0) {
-            return false;
-        }
-        if (got == 0) {
-            break;
-        }
-        if (markWaits) {
-            onLine(kEndOfFileMark);
-            markWaits = false;
-        }
-        const std::string_view text(buffer);
-        std::size_t start = 0;
-        for (std::size_t end = text.find('\n'); end != std::string_view::npos;
-             end = text.find('\n', start)) {
-            const std::string_view line = WithoutCarriageReturn(text.substr(start, end - start));
-            start = end + 1;
-            if (line == kEndOfFileMark && start == text.size()) {
-                markWaits = true;
-            } else {
-                onLine(line);
-            }
-        }
-        buffer.erase(0, start);
-    }
-    const std::string_view last = WithoutCarriageReturn(buffer);
-    if (!buffer.empty() && last != kEndOfFileMark) {
-        onLine(last);
-    }
-    return true;
+    FileSource source(file.Get());
+    return SplitLines(source, handler, pieceSize);
+}
+
+bool ForEachFileLine(const std::string& path, const LineHandler& handler) {
+    return ForEachFileLineInPieces(path, handler, kFileReadPieceSize);
+}
+
+bool ForEachFileLine(const std::string& path,
+                     const std::function<void(std::string_view line)>& onLine) {
+    return ForEachFileLine(path, LineHandler{onLine, {}});
 }
 
 bool ReadTextLine(std::istream& in, std::string& line) {

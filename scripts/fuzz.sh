@@ -8,7 +8,7 @@ top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=$top/build-fuzz
 seconds=${1:-25}
 shift || true
-all_targets=(facts_file data_file numbers dates strings consultation)
+all_targets=(line_reader facts_file data_file numbers dates strings consultation)
 targets=("$@")
 [ ${#targets[@]} -gt 0 ] || targets=("${all_targets[@]}")
 
@@ -24,10 +24,12 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 # Seeds: a few real inputs of each kind; 0xFF cuts an input into its texts.
-mkdir -p "$work"/{facts_file,data_file,numbers,dates,strings,consultation}
+mkdir -p "$work"/{line_reader,facts_file,data_file,numbers,dates,strings,consultation}
 printf 'Game$Safe$100.000000$EndGame\n\xffGame$Lost$90$EndGame\n' >"$work/facts_file/plain"
 printf 'KRKInLine$TRUE$100$EndGame$ from the User\r\nKing2Knight$1$100$EndGame' >"$work/facts_file/crlf"
 printf '\n  \n$\na$b\n\xff a $x$y$ b \n' >"$work/facts_file/short"
+# line_reader: a piece-size byte, four seed bytes, then the text.
+printf '\x07seed a\r\nb\n\x1A\r\nDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDD\x00\x00\x00\x00\x00\nlast' >"$work/line_reader/mixed"
 printf 'QvFact$$King2Rook$$3$$100$$EndGame\n' >"$work/data_file/fact"
 printf 'QvDB$$x\r\nQvFact\nQvFact$$a$b$$c\n QvSOC \n' >"$work/data_file/tags"
 printf ' -62.500000' >"$work/numbers/cnf"

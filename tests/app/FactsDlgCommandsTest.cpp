@@ -25,6 +25,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <filesystem>
+#include <sys/stat.h>
+
 using namespace Qt::StringLiterals;
 
 using namespace question;
@@ -365,6 +368,35 @@ TEST_F(PicturePane, FailuresLeaveAnEmptyPaneSilently) {
         dlg->ControlAs<QPushButton>(kOK)->click();
         EXPECT_EQ(dlg->result(), IDOK);
     }
+    EXPECT_TRUE(boxes.empty());
+}
+
+// What cannot be a picture file is refused without blocking or reading it whole: a named pipe
+// with no writer, the zero device and a link to it, and a picture followed by a gigabyte hole,
+// larger than any picture the pane can show.
+TEST_F(PicturePane, RefusesWhatCannotBeAPictureFileWithoutReadingIt) {
+    namespace fs = std::filesystem;
+    const fs::path dir = folder.path().toStdString();
+    ASSERT_EQ(::mkfifo((dir / "pipe.png").c_str(), 0666), 0);
+    fs::create_symlink("/dev/zero", dir / "zero.png");
+    fs::copy_file(dir / "red.png", dir / "huge.png");
+    fs::resize_file(dir / "huge.png", std::uintmax_t(1) << 30);
+    for (const char* file : {"pipe.png", "zero.png", "huge.png"}) {
+        SCOPED_TRACE(file);
+        auto dlg = Open({3, false, 0, 0, {}, Path(file)});
+        ExpectTemplateLayout(*dlg);
+        EXPECT_TRUE(dlg->m_bPictureLoaded);
+        EXPECT_FALSE(dlg->HasPicture());
+        QTest::keyClick(dlg.get(), Qt::Key_Escape);
+        EXPECT_EQ(dlg->result(), IDCANCEL);
+    }
+    // The same picture with a hole of a mebibyte is one the pane shows.
+    fs::resize_file(dir / "huge.png", std::uintmax_t(1) << 20);
+    auto shown = Open({3, false, 0, 0, {}, Path("huge.png")});
+    EXPECT_TRUE(shown->HasPicture());
+
+    auto device = Open({3, false, 0, 0, {}, u"/dev/zero"_s});
+    EXPECT_FALSE(device->HasPicture());
     EXPECT_TRUE(boxes.empty());
 }
 

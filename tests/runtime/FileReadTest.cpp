@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <random>
 #include <sstream>
 #include <string>
@@ -15,6 +16,8 @@
 namespace {
 
 namespace fs = std::filesystem;
+
+constexpr std::size_t kAnySize = std::size_t(1) << 40;
 
 // Paths that are not regular files, each made in the folder and named "Facts.cnf". A pipe
 // without a writer would block a plain open for good; /dev/zero never ends.
@@ -49,7 +52,7 @@ protected:
 
 TEST_P(SpecialPathTest, CannotBeOpenedAndReadsAsNothing) {
     const std::string path = path_.string();
-    EXPECT_EQ(ReadRegularFile(path), std::nullopt);
+    EXPECT_EQ(ReadRegularFile(path, kAnySize), std::nullopt);
     EXPECT_TRUE(ReadFactsFile(path).empty());
     EXPECT_TRUE(ReadDataFile(path).empty());
     EXPECT_EQ(ScanExternalSources(path), 0u);
@@ -66,9 +69,23 @@ TEST(ReadRegularFileTest, ReadsRegularFilesAndLinksToThemWhole) {
     const std::string bytes = std::string("a\0b\r\n\x1A", 6) + std::string(200000, 'x');
     const std::string path = folder.Write("Kelvaroth.dat", bytes);
     fs::create_symlink("Kelvaroth.dat", folder.Path() / "link.dat");
-    EXPECT_EQ(ReadRegularFile(path), bytes);
-    EXPECT_EQ(ReadRegularFile(folder.File("link.dat")), bytes);
-    EXPECT_EQ(ReadRegularFile(folder.Write("empty.dat", "")), "");
+    EXPECT_EQ(ReadRegularFile(path, kAnySize), bytes);
+    EXPECT_EQ(ReadRegularFile(folder.File("link.dat"), kAnySize), bytes);
+    EXPECT_EQ(ReadRegularFile(folder.Write("empty.dat", ""), kAnySize), "");
+}
+
+// A file larger than the bound gives nothing: at the bound it is read whole, one byte over it
+// is refused, and a sparse file of a terabyte is refused without being read.
+TEST(ReadRegularFileTest, RefusesFilesLargerThanTheBound) {
+    TempFolder folder;
+    const std::string bytes(100000, 'p');
+    const std::string path = folder.Write("picture", bytes);
+    EXPECT_EQ(ReadRegularFile(path, bytes.size()), bytes);
+    EXPECT_EQ(ReadRegularFile(path, bytes.size() - 1), std::nullopt);
+    EXPECT_EQ(ReadRegularFile(path, 0), std::nullopt);
+    const std::string sparse = folder.File("sparse");
+    fs::resize_file(folder.Write("sparse", "x"), std::uintmax_t(1) << 40);
+    EXPECT_EQ(ReadRegularFile(sparse, std::size_t(1) << 30), std::nullopt);
 }
 
 TEST(ReadTextLineTest, StripsOneCarriageReturnPerLine) {
@@ -122,6 +139,90 @@ TEST(ReadFileLinesTest, PiecewiseReadAgreesWithReadTextLine) {
         ASSERT_EQ(ReadFileLines(folder.Write("lines.txt", text)), expected)
             << ::testing::PrintToString(text.substr(text.size() < 12 ? 0 : text.size() - 12));
     }
+}
+
+// The lines of the text as ReadTextLine reads them from a stream.
+std::vector<std::string> StreamLines(const std::string& text) {
+    std::istringstream in(text);
+    std::vector<std::string> lines;
+    for (std::string line; ReadTextLine(in, line);) {
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+std::vector<std::string> LinesInPieces(const std::string& path, std::size_t pieceSize) {
+    std::vector<std::string> lines;
+    const LineHandler handler{[&](std::string_view line) { lines.emplace_back(line); }, {}};
+    EXPECT_TRUE(ForEachFileLineInPieces(path, handler, pieceSize));
+    return lines;
+}
+
+// Lines many pieces long, and line ends, carriage returns and the closing Ctrl-Z just before,
+// at and after a piece's edge, read the same at every piece size.
+TEST(ReadFileLinesTest, LongLinesReadWholeAtEveryPieceSize) {
+    TempFolder folder;
+    for (const std::size_t piece : {std::size_t(1), std::size_t(2), std::size_t(3), std::size_t(7),
+                                    std::size_t(64), std::size_t(4096)}) {
+        std::vector<std::string> texts;
+        for (const std::size_t length : {piece - 1, piece, piece + 1, 3 * piece + 2, 50 * piece}) {
+            const std::string line(length, 'L');
+            texts.push_back(line);
+            texts.push_back(line + "\n" + line + "\r\n" + line);
+            texts.push_back(line + "\r\n\x1A\r\n");
+            texts.push_back("a\n" + line + "\r");
+            texts.push_back(line + "\r\r\n\x1A\n" + line + "\n\x1A");
+        }
+        for (const std::string& text : texts) {
+            ASSERT_EQ(LinesInPieces(folder.Write("long.txt", text), piece), StreamLines(text))
+                << "piece " << piece << ", text of " << text.size() << " bytes";
+        }
+    }
+}
+
+// A declined line is dropped whole, however long, and its neighbours are not touched; the
+// handler sees at least the start it was promised. A terabyte hole in a declined line is
+// skipped, not read.
+TEST(ReadFileLinesTest, DeclinedLinesAreSkippedUnheld) {
+    TempFolder folder;
+    const std::string drop(3 * kLineStartSize, 'D');
+    const std::string keep(3 * kLineStartSize, 'K');
+    struct Case {
+        const char* name;
+        std::string text;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {"ShortLinesAreNeverAsked", "Dx\nDy\r\n", {"Dx", "Dy"}},
+        {"LongDeclinedLineGoes", "a\n" + drop + "\r\nb\n", {"a", "b"}},
+        {"LastDeclinedLineGoes", "a\n" + drop, {"a"}},
+        {"DeclinedLineBeforeMark", drop + "\n\x1A\n", {}},
+        {"LongWantedLineStays", drop + "\n" + keep + "\n" + drop + "\n", {keep}},
+    };
+    for (const Case& c : cases) {
+        // Every piece is shorter than the long lines, so none of them ends in the bytes at
+        // hand when it is judged (a line that does is handed on, and its reader judges it).
+        for (const std::size_t piece :
+             {std::size_t(1), std::size_t(5), kLineStartSize, std::size_t(100), drop.size() - 1}) {
+            std::vector<std::string> lines;
+            const LineHandler handler{[&](std::string_view line) { lines.emplace_back(line); },
+                                      [&](std::string_view start) {
+                                          EXPECT_GE(start.size(), kLineStartSize) << c.name;
+                                          return !start.starts_with('D');
+                                      }};
+            ASSERT_TRUE(ForEachFileLineInPieces(folder.Write("d.txt", c.text), handler, piece));
+            EXPECT_EQ(lines, c.lines) << c.name << ", piece " << piece;
+        }
+    }
+
+    const std::string sparse = folder.Write("sparse.txt", "a\nD");
+    fs::resize_file(sparse, std::uintmax_t(1) << 40);
+    std::ofstream(sparse, std::ios::in | std::ios::out | std::ios::ate) << "\nb\n";
+    std::vector<std::string> lines;
+    const LineHandler handler{[&](std::string_view line) { lines.emplace_back(line); },
+                              [](std::string_view start) { return start[0] != 'D'; }};
+    ASSERT_TRUE(ForEachFileLine(sparse, handler));
+    EXPECT_EQ(lines, (std::vector<std::string>{"a", "b"}));
 }
 
 } // namespace
