@@ -3,6 +3,7 @@
 // the floor of a bare program reading the file and writing its bytes back.
 
 #include "BareSafeWrite.h"
+#include "LargeFactsFile.h"
 #include "Positions.h"
 #include "knowledge/InferenceEngine.h"
 #include "runtime/FactsFile.h"
@@ -16,7 +17,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -72,18 +72,6 @@ BENCHMARK_CAPTURE(BM_BareTwoSafeWrites, Plain, FolderFlush::No)->Unit(benchmark:
 BENCHMARK_CAPTURE(BM_BareTwoSafeWrites, Durable, FolderFlush::OnceAfterBoth)
     ->Unit(benchmark::kMicrosecond);
 
-// Writes a facts file of n rows: the seven answers of a Safe position, then facts of other
-// clusters.
-void WriteFactsFile(const std::string& path, std::int64_t rows) {
-    std::ofstream out(path, std::ios::binary);
-    for (const FactRow& row : PositionFacts(kSafePosition)) {
-        out << row[0] << '$' << row[1] << '$' << row[2] << '$' << row[3] << '\n';
-    }
-    for (std::int64_t i = 7; i < rows; ++i) {
-        out << "Fact" << i << "$value" << i << "$100.000000$Other" << i % 10 << '\n';
-    }
-}
-
 // The figures a person compares for a merge: rows per second, the file's size and the
 // process's peak resident size so far (run one size alone to see its own peak).
 void ReportMerge(benchmark::State& state, const std::string& path) {
@@ -103,14 +91,10 @@ void BM_MergeAndConsult(benchmark::State& state) {
     const std::string path = folder.File("mine.cnf");
     WriteFactsFile(path, state.range(0));
     for (auto _ : state) {
-        g_facts.clear();
-        g_explanation.clear();
-        CInferenceEngine engine;
-        engine.SetWorkDir(folder.Path().string());
-        engine.SetFactsPath(path + ".out");
-        MergeFactsFromFile(path);
-        std::vector<CGoalVariable> result = engine.Run();
-        benchmark::DoNotOptimize(result);
+        if (!MergeAndConsult(path)) {
+            state.SkipWithError("the consultation settled nothing");
+            break;
+        }
     }
     ReportMerge(state, path);
     ResetRuntimeState();
