@@ -1,7 +1,9 @@
 // Whole consultations: one settled by the facts-only pass, against the floor of a bare program
-// doing the same two safe writes; and a facts file of many rows merged, then consulted.
+// doing the same two safe writes; and a facts file of many rows merged, then consulted, against
+// the floor of a bare program reading the file and writing its bytes back.
 
 #include "BareSafeWrite.h"
+#include "LargeFactsFile.h"
 #include "Positions.h"
 #include "knowledge/InferenceEngine.h"
 #include "runtime/FactsFile.h"
@@ -15,7 +17,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -38,9 +39,12 @@ void BM_FactsOnlyConsultation(benchmark::State& state, int position) {
 BENCHMARK_CAPTURE(BM_FactsOnlyConsultation, Lost, kLostPosition)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_FactsOnlyConsultation, Safe, kSafePosition)->Unit(benchmark::kMicrosecond);
 
+// Whether the floor flushes the folder: the durable form flushes it once after both renames, as
+// a consultation does.
+enum class FolderFlush { No, OnceAfterBoth };
+
 // The floor of the facts-only consultation: the same two files with the same bytes, written by
-// a bare program that decides nothing; with the folder flushed after each rename too, as the
-// program's writer does, in the durable form.
+// a bare program that decides nothing.
 void BM_BareTwoSafeWrites(benchmark::State& state, FolderFlush flush) {
     ResetRuntimeState();
     TempFolder folder;
@@ -54,27 +58,19 @@ void BM_BareTwoSafeWrites(benchmark::State& state, FolderFlush flush) {
     const std::string factsPath = folder.File("Facts.cnf");
     const std::string explanationPath = folder.File("Explanation.dat");
     for (auto _ : state) {
-        if (!BareSafeWrite(factsPath, facts, flush) ||
-            !BareSafeWrite(explanationPath, explanation, flush)) {
+        const bool written =
+            flush == FolderFlush::No
+                ? BareSafeWrite(factsPath, facts) && BareSafeWrite(explanationPath, explanation)
+                : BareTwoDurableWrites(factsPath, facts, explanationPath, explanation);
+        if (!written) {
             state.SkipWithError("write failed");
             break;
         }
     }
 }
 BENCHMARK_CAPTURE(BM_BareTwoSafeWrites, Plain, FolderFlush::No)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_BareTwoSafeWrites, Durable, FolderFlush::Yes)->Unit(benchmark::kMicrosecond);
-
-// Writes a facts file of n rows: the seven answers of a Safe position, then facts of other
-// clusters.
-void WriteFactsFile(const std::string& path, std::int64_t rows) {
-    std::ofstream out(path, std::ios::binary);
-    for (const FactRow& row : PositionFacts(kSafePosition)) {
-        out << row[0] << '$' << row[1] << '$' << row[2] << '$' << row[3] << '\n';
-    }
-    for (std::int64_t i = 7; i < rows; ++i) {
-        out << "Fact" << i << "$value" << i << "$100.000000$Other" << i % 10 << '\n';
-    }
-}
+BENCHMARK_CAPTURE(BM_BareTwoSafeWrites, Durable, FolderFlush::OnceAfterBoth)
+    ->Unit(benchmark::kMicrosecond);
 
 // The figures a person compares for a merge: rows per second, the file's size and the
 // process's peak resident size so far (run one size alone to see its own peak).
@@ -95,19 +91,35 @@ void BM_MergeAndConsult(benchmark::State& state) {
     const std::string path = folder.File("mine.cnf");
     WriteFactsFile(path, state.range(0));
     for (auto _ : state) {
-        g_facts.clear();
-        g_explanation.clear();
-        CInferenceEngine engine;
-        engine.SetWorkDir(folder.Path().string());
-        engine.SetFactsPath(path + ".out");
-        MergeFactsFromFile(path);
-        std::vector<CGoalVariable> result = engine.Run();
-        benchmark::DoNotOptimize(result);
+        if (!MergeAndConsult(path)) {
+            state.SkipWithError("the consultation settled nothing");
+            break;
+        }
     }
     ReportMerge(state, path);
     ResetRuntimeState();
 }
 BENCHMARK(BM_MergeAndConsult)
+    ->RangeMultiplier(10)
+    ->Range(1000, 1000000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
+
+// The floor of the merge and consultation: the same file read whole, its lines found, and the
+// same bytes written back durably by a bare program.
+void BM_BareMergeFloor(benchmark::State& state) {
+    TempFolder folder;
+    const std::string path = folder.File("mine.cnf");
+    WriteFactsFile(path, state.range(0));
+    for (auto _ : state) {
+        if (BareReadIndexRewrite(path, path + ".out") != state.range(0)) {
+            state.SkipWithError("read or write failed");
+            break;
+        }
+    }
+    ReportMerge(state, path);
+}
+BENCHMARK(BM_BareMergeFloor)
     ->RangeMultiplier(10)
     ->Range(1000, 1000000)
     ->Unit(benchmark::kMillisecond)

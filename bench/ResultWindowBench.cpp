@@ -1,12 +1,19 @@
 // From the last answer of a consultation to the painted "Consultation Complete" window: the main
-// window's Run with the real question dialogs, each answered by code once it has been painted.
+// window's Run with the real question dialogs, each answered by code once it has been painted;
+// against its floor, the consultation's two durable writes done bare and a bare window of the
+// result window's controls shown until painted.
 
+#include "BareSafeWrite.h"
 #include "GuiBench.h"
 #include "Positions.h"
 #include "app/Consultation.h"
 #include "app/FactsDlg.h"
 #include "app/KelvarothDlg.h"
 #include "app/QuestionDialogAsker.h"
+#include "app/SolutionLines.h"
+#include "knowledge/InferenceEngine.h"
+#include "platform/Dialog.h"
+#include "resources/ConsultationTemplate.h"
 #include "runtime/RuntimeState.h"
 #include "support/TempFolder.h"
 
@@ -18,11 +25,14 @@
 #include <QEventLoop>
 #include <QHash>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 
 #include <chrono>
 #include <filesystem>
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -166,6 +176,62 @@ BENCHMARK_CAPTURE(BM_LastAnswerToPaintedResult, Lost, kLostPosition)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_LastAnswerToPaintedResult, Safe, kSafePosition)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+// What the floor writes and shows for a position: the bytes of the consultation's two files and
+// its solution lines, from one consultation over the position's facts.
+struct ConsultationOutput {
+    std::string facts;
+    std::string explanation;
+    std::vector<std::string> solutionLines;
+};
+
+ConsultationOutput OutputOf(int position) {
+    ResetRuntimeState();
+    TempFolder folder;
+    g_facts = PositionFacts(position);
+    CInferenceEngine engine;
+    engine.SetWorkDir(folder.Path().string());
+    ConsultationOutput output;
+    std::string status;
+    FormatSolutionLines(engine.RunAcquiringPass(), output.solutionLines, status);
+    output.facts = ReadBytes(folder.File("Facts.cnf"));
+    output.explanation = ReadBytes(folder.File("Explanation.dat"));
+    ResetRuntimeState();
+    return output;
+}
+
+// The floor of the interval above: the two files written as a consultation promises (each
+// flushed, then the folder once), then a plain dialog of the result window's controls, holding
+// the same solution lines, shown until painted.
+void BM_LastAnswerToPaintedResultFloor(benchmark::State& state, int position) {
+    StartGui();
+    const ConsultationOutput output = OutputOf(position);
+    TempFolder folder;
+    const std::string factsPath = folder.File("Facts.cnf");
+    const std::string explanationPath = folder.File("Explanation.dat");
+    for (auto _ : state) {
+        const Clock::time_point start = Clock::now();
+        if (!BareTwoDurableWrites(factsPath, output.facts, explanationPath, output.explanation)) {
+            state.SkipWithError("write failed");
+            break;
+        }
+        Dialog window(ConsultationTemplate());
+        if (auto* lines = window.ControlAs<QListWidget>(consultation::kSolutionLines)) {
+            for (const std::string& line : output.solutionLines) {
+                lines->addItem(QString::fromStdString(line));
+            }
+        }
+        const Clock::time_point painted = ShowUntilPainted(window);
+        state.SetIterationTime(std::chrono::duration<double>(painted - start).count());
+        window.close();
+    }
+}
+BENCHMARK_CAPTURE(BM_LastAnswerToPaintedResultFloor, Lost, kLostPosition)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LastAnswerToPaintedResultFloor, Safe, kSafePosition)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 

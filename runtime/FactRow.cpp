@@ -1,5 +1,8 @@
 #include "runtime/FactRow.h"
 
+#include "runtime/FactRowArena.h"
+#include "runtime/Values.h"
+
 #include <limits>
 #include <stdexcept>
 
@@ -7,6 +10,7 @@ namespace {
 
 // The most characters a row with 16-bit end offsets holds.
 constexpr std::size_t kNarrowLimit = std::numeric_limits<std::uint16_t>::max();
+constexpr std::string_view kSharedSource = kFromFactFile;
 
 void StoreOffset(std::byte* at, std::size_t width, std::size_t value) {
     if (width == sizeof(std::uint32_t)) {
@@ -20,27 +24,37 @@ void StoreOffset(std::byte* at, std::size_t width, std::size_t value) {
 
 } // namespace
 
-FactRow::FactRow(std::span<const std::string_view> fields) {
-    if (fields.empty()) {
-        return;
+std::string_view FactRow::SharedSource() {
+    return kSharedSource;
+}
+
+FactRow::Shape FactRow::ShapeOf(std::span<const std::string_view> fields) {
+    Shape shape;
+    shape.sharedSource = !fields.empty() && fields.back() == kSharedSource;
+    shape.stored = fields.size() - (shape.sharedSource ? 1 : 0);
+    for (const std::string_view field : fields.first(shape.stored)) {
+        shape.characters += field.size();
     }
-    std::size_t characters = 0;
-    for (const std::string_view field : fields) {
-        characters += field.size();
-    }
-    if (characters > std::numeric_limits<std::uint32_t>::max() || fields.size() >= kWideFlag) {
+    if (shape.characters > std::numeric_limits<std::uint32_t>::max() || shape.stored > kCountMask) {
         throw std::length_error("fact row too long");
     }
-    const bool wide = characters > kNarrowLimit;
-    const std::size_t width = wide ? sizeof(std::uint32_t) : sizeof(std::uint16_t);
-    const std::size_t charactersAt = kCountSize + width * fields.size();
-    m_block = std::make_unique_for_overwrite<std::byte[]>(charactersAt + characters);
-    const std::uint32_t word = static_cast<std::uint32_t>(fields.size()) | (wide ? kWideFlag : 0);
-    std::memcpy(m_block.get(), &word, sizeof word);
-    std::byte* offset = m_block.get() + kCountSize;
-    char* out = reinterpret_cast<char*>(m_block.get() + charactersAt);
+    shape.wide = shape.characters > kNarrowLimit;
+    const std::size_t width = shape.wide ? sizeof(std::uint32_t) : sizeof(std::uint16_t);
+    shape.bytes = kCountSize + width * shape.stored + shape.characters;
+    return shape;
+}
+
+void FactRow::Fill(std::byte* block, const Shape& shape, std::uint32_t flags,
+                   std::span<const std::string_view> fields) {
+    const std::uint32_t word = static_cast<std::uint32_t>(shape.stored) | flags |
+                               (shape.wide ? kWideFlag : 0) |
+                               (shape.sharedSource ? kSharedSourceFlag : 0);
+    std::memcpy(block, &word, sizeof word);
+    const std::size_t width = shape.wide ? sizeof(std::uint32_t) : sizeof(std::uint16_t);
+    std::byte* offset = block + kCountSize;
+    char* out = reinterpret_cast<char*>(offset + width * shape.stored);
     std::size_t end = 0;
-    for (const std::string_view field : fields) {
+    for (const std::string_view field : fields.first(shape.stored)) {
         if (!field.empty()) {
             std::memcpy(out + end, field.data(), field.size());
         }
@@ -50,11 +64,35 @@ FactRow::FactRow(std::span<const std::string_view> fields) {
     }
 }
 
+FactRow::FactRow(std::span<const std::string_view> fields) {
+    if (fields.empty()) {
+        return;
+    }
+    const Shape shape = ShapeOf(fields);
+    m_block = new std::byte[shape.bytes];
+    Fill(m_block, shape, 0, fields);
+}
+
+FactRow::FactRow(std::span<const std::string_view> fields, FactRowArena& arena) {
+    if (fields.empty()) {
+        return;
+    }
+    const Shape shape = ShapeOf(fields);
+    m_block = arena.Allocate(shape.bytes);
+    if (m_block != nullptr) {
+        Fill(m_block, shape, kArenaFlag, fields);
+    } else {
+        m_block = new std::byte[shape.bytes];
+        Fill(m_block, shape, 0, fields);
+    }
+}
+
 FactRow::FactRow(const FactRow& other) {
     if (other.m_block) {
         const std::size_t size = other.BlockSize();
-        m_block = std::make_unique_for_overwrite<std::byte[]>(size);
-        std::memcpy(m_block.get(), other.m_block.get(), size);
+        m_block = new std::byte[size];
+        std::memcpy(m_block, other.m_block, size);
+        SetCountWord(CountWord() & ~kArenaFlag);
     }
 }
 
@@ -63,6 +101,25 @@ FactRow& FactRow::operator=(const FactRow& other) {
         *this = FactRow(other);
     }
     return *this;
+}
+
+void FactRow::Release() noexcept {
+    if (m_block == nullptr) {
+        return;
+    }
+    if ((CountWord() & kArenaFlag) != 0) {
+        FactRowArena::Release(m_block);
+    } else {
+        delete[] m_block;
+    }
+    m_block = nullptr;
+}
+
+std::size_t FactRow::CharacterCount() const {
+    if (!m_block) {
+        return 0;
+    }
+    return StoredCharacters() + ((CountWord() & kSharedSourceFlag) != 0 ? kSharedSource.size() : 0);
 }
 
 void FactRow::Set(std::size_t index, std::string_view text) {
@@ -91,9 +148,14 @@ void FactRow::Append(std::string_view text) {
 }
 
 void FactRow::Erase(std::size_t index) {
-    const std::size_t count = Count();
-    if (count == 1) {
-        m_block.reset();
+    if (size() == 1) {
+        Release();
+        return;
+    }
+    const std::size_t count = Stored();
+    if (index == count) {
+        // The shared source text goes: only its mark is stored.
+        SetCountWord(CountWord() & ~kSharedSourceFlag);
         return;
     }
     const std::size_t width = OffsetSize();
@@ -102,7 +164,7 @@ void FactRow::Erase(std::size_t index) {
     const std::size_t characters = EndOf(count - 1);
     // The later fields' offsets move one slot down and end that many characters earlier; each
     // slot is read before it is overwritten.
-    std::byte* offsets = m_block.get() + kCountSize;
+    std::byte* offsets = m_block + kCountSize;
     for (std::size_t i = index; i + 1 < count; ++i) {
         StoreOffset(offsets + width * i, width, EndOf(i + 1) - (end - begin));
     }
@@ -111,8 +173,7 @@ void FactRow::Erase(std::size_t index) {
     std::byte* to = from - width;
     std::memmove(to, from, begin);
     std::memmove(to + begin, from + end, characters - end);
-    const std::uint32_t word = static_cast<std::uint32_t>(count - 1) | (CountWord() & kWideFlag);
-    std::memcpy(m_block.get(), &word, sizeof word);
+    SetCountWord(static_cast<std::uint32_t>(count - 1) | (CountWord() & ~kCountMask));
 }
 
 bool operator==(const FactRow& a, const FactRow& b) {
@@ -129,8 +190,7 @@ bool operator==(const FactRow& a, const FactRow& b) {
 }
 
 std::size_t FactRow::BlockSize() const {
-    const std::size_t count = Count();
-    return kCountSize + OffsetSize() * count + (count == 0 ? 0 : EndOf(count - 1));
+    return kCountSize + OffsetSize() * Stored() + StoredCharacters();
 }
 
 std::vector<std::string_view> FactRow::AllViews() const {

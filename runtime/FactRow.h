@@ -1,8 +1,10 @@
 #pragma once
 // One row of text fields held in a single block: the field count, the end offset of every
-// field, then the characters of all fields back to back. A table of a million facts costs one
-// allocation per row and a pointer in the table, where a list of strings costs one string per
-// field and an allocation for every long one.
+// field, then the characters of all fields back to back. A table of a million facts costs a
+// pointer in the table and one block per row, where a list of strings costs one string per
+// field and an allocation for every long one. The blocks of rows read from a file share
+// chunks (FactRowArena), and a last field that is the fact-file source text, which every such
+// row ends with, is not stored but marked.
 
 #include <compare>
 #include <cstddef>
@@ -10,11 +12,13 @@
 #include <cstring>
 #include <initializer_list>
 #include <iterator>
-#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
+
+class FactRowArena;
 
 class FactRow {
 public:
@@ -78,17 +82,24 @@ public:
     FactRow(std::initializer_list<std::string_view> fields)
         : FactRow(std::span<const std::string_view>(fields.begin(), fields.size())) {}
     explicit FactRow(std::span<const std::string_view> fields);
+    // The same row with its block placed in the arena's current chunk.
+    FactRow(std::span<const std::string_view> fields, FactRowArena& arena);
     // The fields of a range of texts, such as a list of strings.
     template <std::input_iterator It>
     FactRow(It first, It last) : FactRow(std::span<const std::string_view>(Views(first, last))) {}
 
     FactRow(const FactRow& other);
-    FactRow(FactRow&& other) noexcept = default;
+    FactRow(FactRow&& other) noexcept : m_block(std::exchange(other.m_block, nullptr)) {}
     FactRow& operator=(const FactRow& other);
-    FactRow& operator=(FactRow&& other) noexcept = default;
-    ~FactRow() = default;
+    FactRow& operator=(FactRow&& other) noexcept {
+        std::swap(m_block, other.m_block);
+        return *this;
+    }
+    ~FactRow() { Release(); }
 
-    std::size_t size() const { return m_block ? Count() : 0; }
+    std::size_t size() const {
+        return m_block ? Stored() + ((CountWord() & kSharedSourceFlag) != 0) : 0;
+    }
     bool empty() const { return size() == 0; }
     // Field [index]; the index must be below size().
     std::string_view operator[](std::size_t index) const;
@@ -98,6 +109,8 @@ public:
     }
     const_iterator begin() const { return {this, 0}; }
     const_iterator end() const { return {this, size()}; }
+    // The characters of all fields together.
+    std::size_t CharacterCount() const;
 
     // Field [index] becomes the text; a shorter row first grows with empty fields.
     void Set(std::size_t index, std::string_view text);
@@ -110,10 +123,29 @@ public:
     friend bool operator==(const FactRow& a, const FactRow& b);
 
 private:
-    // The count word's top bit marks 32-bit end offsets; rows whose characters fit in 64 KiB,
-    // almost all of them, use 16-bit ones.
+    // The count word holds the number of stored fields and three flags. Wide: 32-bit end
+    // offsets; rows whose characters fit in 64 KiB, almost all of them, use 16-bit ones.
+    // Shared source: one more field follows the stored ones, the fact-file source text. Arena:
+    // the block lies in a FactRowArena chunk.
     static constexpr std::uint32_t kWideFlag = 0x80000000u;
+    static constexpr std::uint32_t kSharedSourceFlag = 0x40000000u;
+    static constexpr std::uint32_t kArenaFlag = 0x20000000u;
+    static constexpr std::uint32_t kCountMask = kArenaFlag - 1;
     static constexpr std::size_t kCountSize = sizeof(std::uint32_t);
+
+    // How a row of given fields is laid out in its block.
+    struct Shape {
+        std::size_t stored = 0; // fields stored, without a shared source text
+        bool sharedSource = false;
+        bool wide = false;
+        std::size_t characters = 0; // of the stored fields
+        std::size_t bytes = 0;      // of the whole block
+    };
+    static Shape ShapeOf(std::span<const std::string_view> fields);
+    // Writes the row into a block of shape.bytes bytes.
+    static void Fill(std::byte* block, const Shape& shape, std::uint32_t flags,
+                     std::span<const std::string_view> fields);
+    static std::string_view SharedSource();
 
     template <std::input_iterator It>
     static std::vector<std::string_view> Views(It first, It last) {
@@ -126,31 +158,41 @@ private:
 
     std::uint32_t CountWord() const {
         std::uint32_t word;
-        std::memcpy(&word, m_block.get(), sizeof word);
+        std::memcpy(&word, m_block, sizeof word);
         return word;
     }
-    std::size_t Count() const { return CountWord() & ~kWideFlag; }
+    void SetCountWord(std::uint32_t word) { std::memcpy(m_block, &word, sizeof word); }
+    std::size_t Stored() const { return CountWord() & kCountMask; }
     bool IsWide() const { return (CountWord() & kWideFlag) != 0; }
     std::size_t OffsetSize() const { return IsWide() ? 4 : 2; }
     const char* Characters() const {
-        return reinterpret_cast<const char*>(m_block.get()) + kCountSize + OffsetSize() * Count();
+        return reinterpret_cast<const char*>(m_block) + kCountSize + OffsetSize() * Stored();
     }
+    // The characters of the stored fields.
+    std::size_t StoredCharacters() const {
+        const std::size_t stored = Stored();
+        return stored == 0 ? 0 : EndOf(stored - 1);
+    }
+    void Release() noexcept;
     // Where field [index] ends among the characters.
     std::size_t EndOf(std::size_t index) const;
     std::size_t BlockSize() const;
     // All fields as views, with room for one more.
     std::vector<std::string_view> AllViews() const;
 
-    std::unique_ptr<std::byte[]> m_block;
+    std::byte* m_block = nullptr;
 };
 
 inline std::string_view FactRow::operator[](std::size_t index) const {
+    if (index == Stored()) {
+        return SharedSource();
+    }
     const std::size_t begin = index == 0 ? 0 : EndOf(index - 1);
     return {Characters() + begin, EndOf(index) - begin};
 }
 
 inline std::size_t FactRow::EndOf(std::size_t index) const {
-    const std::byte* offsets = m_block.get() + kCountSize;
+    const std::byte* offsets = m_block + kCountSize;
     if (IsWide()) {
         std::uint32_t end;
         std::memcpy(&end, offsets + 4 * index, sizeof end);

@@ -1,6 +1,7 @@
 #include "runtime/FactsFile.h"
 
 #include "runtime/FactKeySet.h"
+#include "runtime/FactRowArena.h"
 #include "runtime/FactTable.h"
 #include "runtime/FileRead.h"
 #include "runtime/FileWrite.h"
@@ -9,6 +10,7 @@
 #include "runtime/Values.h"
 
 #include <algorithm>
+#include <cstring>
 #include <functional>
 #include <iterator>
 #include <string_view>
@@ -18,18 +20,22 @@ namespace {
 
 constexpr std::size_t kMinimumFields = 4;
 
-// The file row of the line's "$"-fields. The fields' views go into the caller's list, kept from
-// line to line so that no line allocates for them.
-FactRow FactRowOfLine(std::string_view line, std::vector<std::string_view>& fields) {
+// The file row of the line's "$"-fields, placed in the arena. The fields' views go into the
+// caller's list, kept from line to line so that no line allocates for them.
+FactRow FactRowOfLine(std::string_view line, std::vector<std::string_view>& fields,
+                      FactRowArena& arena) {
     fields.clear();
+    // One plain walk: a fact line's fields are a few characters each, shorter than a library
+    // search takes to start.
     std::size_t start = 0;
-    for (std::size_t end = line.find('$'); end != std::string_view::npos;
-         end = line.find('$', start)) {
-        fields.push_back(line.substr(start, end - start));
-        start = end + 1;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        if (line[i] == '$') {
+            fields.push_back(line.substr(start, i - start));
+            start = i + 1;
+        }
     }
     fields.push_back(line.substr(start));
-    return FileFactRow(fields);
+    return FileFactRow(fields, arena);
 }
 
 // Collects the rows of the lines handed to it.
@@ -37,7 +43,7 @@ class FactRowCollector {
 public:
     void operator()(std::string_view line) {
         if (!TrimView(line).empty()) {
-            m_rows.push_back(FactRowOfLine(line, m_fields));
+            m_rows.push_back(FactRowOfLine(line, m_fields, m_arena));
         }
     }
     FactTable Take() { return std::move(m_rows); }
@@ -45,34 +51,54 @@ public:
 private:
     FactTable m_rows;
     std::vector<std::string_view> m_fields;
+    FactRowArena m_arena;
 };
+
+// The length of the row's line: its fields, a "$" between each two, and the line end.
+std::size_t LineSize(const FactRow& row) {
+    return row.CharacterCount() + (row.empty() ? 1 : row.size());
+}
 
 // The length of the rows' file text.
 std::size_t FactsFileSize(const FactTable& rows) {
     std::size_t size = 0;
     for (const FactRow& row : rows) {
-        size += row.empty() ? 1 : row.size();
-        for (const std::string_view field : row) {
-            size += field.size();
-        }
+        size += LineSize(row);
     }
     return size;
 }
 
-// Each row's line is formed first and handed on whole: one call per row, not per field.
+// The lines are formed in a buffer of many rows and handed on a buffer at a time: one call per
+// buffer, not per row or field.
 void AppendFactsFileText(const FactTable& rows, FileSink& sink) {
-    std::string line;
+    constexpr std::size_t kBatchSize = 256 * 1024;
+    std::string batch;
+    batch.resize(kBatchSize);
+    std::size_t used = 0;
     for (const FactRow& row : rows) {
-        line.clear();
+        const std::size_t size = LineSize(row);
+        if (used + size > batch.size()) {
+            sink.Append(std::string_view(batch).substr(0, used));
+            used = 0;
+            if (size > batch.size()) {
+                batch.resize(size);
+            }
+        }
+        char* out = batch.data() + used;
         for (std::size_t i = 0; i < row.size(); ++i) {
             if (i > 0) {
-                line += '$';
+                *out++ = '$';
             }
-            line += row[i];
+            const std::string_view field = row[i];
+            if (!field.empty()) {
+                std::memcpy(out, field.data(), field.size());
+                out += field.size();
+            }
         }
-        line += '\n';
-        sink.Append(line);
+        *out = '\n';
+        used += size;
     }
+    sink.Append(std::string_view(batch).substr(0, used));
 }
 
 // Gathers the pieces into one text.
@@ -88,12 +114,25 @@ private:
 
 } // namespace
 
-FactRow FileFactRow(std::vector<std::string_view>& fields) {
+namespace {
+
+void PadAndAddSource(std::vector<std::string_view>& fields) {
     if (fields.size() < kMinimumFields) {
         fields.resize(kMinimumFields);
     }
     fields.emplace_back(kFromFactFile);
+}
+
+} // namespace
+
+FactRow FileFactRow(std::vector<std::string_view>& fields) {
+    PadAndAddSource(fields);
     return FactRow(fields);
+}
+
+FactRow FileFactRow(std::vector<std::string_view>& fields, FactRowArena& arena) {
+    PadAndAddSource(fields);
+    return FactRow(fields, arena);
 }
 
 std::string FactsFileText(const FactTable& rows) {

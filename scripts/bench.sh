@@ -10,7 +10,7 @@ shift || true
 "$top/scripts/install-deps.sh" libbenchmark-dev
 cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=Release -DKELVAROTH_BENCH=ON \
   -DKELVAROTH_TESTS=OFF >/dev/null
-cmake --build "$build" --target kelvaroth_bench -j"$(nproc)"
+cmake --build "$build" --target kelvaroth_bench kelvaroth_merge_probe -j"$(nproc)"
 
 case "$command" in
 build) ;;

@@ -1,5 +1,8 @@
 #include "runtime/FactRow.h"
 
+#include "runtime/FactRowArena.h"
+#include "runtime/Values.h"
+
 #include <gtest/gtest.h>
 
 #include <cstddef>
@@ -15,14 +18,16 @@ Fields FieldsOf(const FactRow& row) {
     return Fields(row.begin(), row.end());
 }
 
-// A field of a few characters, now and then empty or long enough that the row needs wide
-// offsets.
+// A field of a few characters, now and then empty, the fact-file source text (which rows mark
+// rather than store) or long enough that the row needs wide offsets.
 std::string RandomField(std::mt19937& random) {
-    switch (random() % 8) {
+    switch (random() % 9) {
     case 0:
         return "";
     case 1:
         return std::string(40000 + random() % 3, static_cast<char>('a' + random() % 26));
+    case 2:
+        return kFromFactFile;
     default:
         return std::string(random() % 12, static_cast<char>('a' + random() % 26)) +
                "$\0"[random() % 2];
@@ -37,12 +42,37 @@ Fields RandomFields(std::mt19937& random) {
     return fields;
 }
 
+std::size_t CharactersOf(const Fields& fields) {
+    std::size_t characters = 0;
+    for (const std::string& field : fields) {
+        characters += field.size();
+    }
+    return characters;
+}
+
+std::vector<std::string_view> ViewsOf(const Fields& fields) {
+    return {fields.begin(), fields.end()};
+}
+
+// Where a row's block comes from: a block of its own, or a chunk shared with other rows.
+enum class Storage { OwnBlock, Arena };
+
+class FactRowStorageTest : public testing::TestWithParam<Storage> {
+protected:
+    FactRow Make(const Fields& fields) {
+        const std::vector<std::string_view> views = ViewsOf(fields);
+        return GetParam() == Storage::Arena ? FactRow(views, m_arena) : FactRow(views);
+    }
+
+    FactRowArena m_arena;
+};
+
 // Every change a row allows, made on the row and on a plain list of strings side by side.
-TEST(FactRowTest, EveryChangeMatchesAPlainListOfStrings) {
+TEST_P(FactRowStorageTest, EveryChangeMatchesAPlainListOfStrings) {
     std::mt19937 random(41);
     for (int trial = 0; trial < 400; ++trial) {
         Fields model = RandomFields(random);
-        FactRow row(model.begin(), model.end());
+        FactRow row = Make(model);
         for (int step = 0; step < 12; ++step) {
             switch (random() % 5) {
             case 0: {
@@ -83,11 +113,91 @@ TEST(FactRowTest, EveryChangeMatchesAPlainListOfStrings) {
             ASSERT_EQ(FieldsOf(row), model) << "trial " << trial << " step " << step;
             ASSERT_EQ(row.size(), model.size());
             ASSERT_EQ(row.Field(model.size()), "");
+            ASSERT_EQ(row.CharacterCount(), CharactersOf(model));
             // Equal fields make equal rows, however each row came to hold them.
             ASSERT_EQ(row, FactRow(model.begin(), model.end()));
         }
     }
 }
+
+// Rows of one arena outlive it and each other in any order; each keeps its own fields, also
+// when another row of its chunk changes, is copied or goes.
+TEST_P(FactRowStorageTest, RowsOfOneChunkLiveAndChangeApart) {
+    std::mt19937 random(7);
+    std::vector<Fields> models;
+    std::vector<FactRow> rows;
+    {
+        FactRowArena arena;
+        for (int i = 0; i < 3000; ++i) {
+            models.push_back(RandomFields(random));
+            const std::vector<std::string_view> views = ViewsOf(models.back());
+            rows.push_back(GetParam() == Storage::Arena ? FactRow(views, arena) : FactRow(views));
+        }
+    }
+    for (int round = 0; round < 4000 && !rows.empty(); ++round) {
+        const std::size_t i = random() % rows.size();
+        switch (random() % 4) {
+        case 0:
+            rows.erase(rows.begin() + static_cast<std::ptrdiff_t>(i));
+            models.erase(models.begin() + static_cast<std::ptrdiff_t>(i));
+            break;
+        case 1:
+            rows.push_back(rows[i]);
+            models.push_back(models[i]);
+            break;
+        case 2:
+            models[i].push_back("x");
+            rows[i].Append("x");
+            break;
+        default:
+            if (!models[i].empty()) {
+                models[i].pop_back();
+                rows[i].Erase(rows[i].size() - 1);
+            }
+            break;
+        }
+        ASSERT_EQ(FieldsOf(rows[i % rows.size()]), models[i % rows.size()]) << "round " << round;
+    }
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        ASSERT_EQ(FieldsOf(rows[i]), models[i]) << "row " << i;
+    }
+}
+
+// The source text a file row ends with reads back wherever it stands, and is a field like any
+// other: counted, compared, removed.
+TEST_P(FactRowStorageTest, TheFactFileSourceIsAFieldLikeAnyOther) {
+    const struct {
+        const char* name;
+        Fields fields;
+    } cases[] = {
+        {"a file row", {"Game", "Safe", "100", "EndGame", kFromFactFile}},
+        {"an editor row merged", {"A", "B", "1", "E", " from the User", kFromFactFile}},
+        {"only the source", {kFromFactFile}},
+        {"the source inside", {kFromFactFile, "x"}},
+        {"the source twice", {kFromFactFile, kFromFactFile}},
+        {"almost the source", {"a", " from the Fact Fil"}},
+    };
+    for (const auto& c : cases) {
+        FactRow row = Make(c.fields);
+        EXPECT_EQ(FieldsOf(row), c.fields) << c.name;
+        EXPECT_EQ(row, FactRow(c.fields.begin(), c.fields.end())) << c.name;
+        EXPECT_EQ(row.CharacterCount(), CharactersOf(c.fields)) << c.name;
+        Fields model = c.fields;
+        while (!model.empty()) {
+            model.erase(model.end() - 1);
+            row.Erase(row.size() - 1);
+            EXPECT_EQ(FieldsOf(row), model) << c.name;
+            EXPECT_EQ(row.CharacterCount(), CharactersOf(model)) << c.name;
+        }
+        EXPECT_EQ(row, FactRow{}) << c.name;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Storages, FactRowStorageTest,
+                         testing::Values(Storage::OwnBlock, Storage::Arena),
+                         [](const testing::TestParamInfo<Storage>& param) {
+                             return param.param == Storage::Arena ? "Arena" : "OwnBlock";
+                         });
 
 TEST(FactRowTest, FieldsMayAliasTheRowTheyChange) {
     FactRow row = {"name", "value", std::string(70000, 'w')};
