@@ -1,5 +1,6 @@
 #include "platform/Dialog.h"
 
+#include "platform/AppFont.h"
 #include "platform/ControlFactory.h"
 #include "platform/DataExchange.h"
 #include "platform/UpDownControl.h"
@@ -33,6 +34,8 @@ Dialog::Dialog(const DialogTemplate& dialogTemplate, QWidget* parent)
     setWindowTitle(QString::fromUtf8(dialogTemplate.caption.data(),
                                      static_cast<qsizetype>(dialogTemplate.caption.size())));
     setFixedSize(DluToPixelsX(dialogTemplate.width), DluToPixelsY(dialogTemplate.height));
+    // The window's own font, which its controls inherit, whatever the application font becomes.
+    setFont(TemplateFont());
     BuildControls(dialogTemplate);
 }
 

@@ -4,8 +4,10 @@
 // Building. The constructor creates one widget per control of the template, in template order,
 // placed absolutely at the template's geometry (dialog units, see DialogTemplate.h), with the
 // objectName "id" + id ("id1019"). Template order is the tab order. The client area gets the
-// template's size and the window its caption. Control(id) finds a control, ControlAs<T>(id) finds
-// it as a widget class (nullptr when missing or of another class). Kinds and their widgets:
+// template's size and the window its caption. The window sets the template font on itself
+// (AppFont.h), and its controls inherit it, so the application font, a platform theme or the
+// desktop's font settings never change the layout. Control(id) finds a control, ControlAs<T>(id)
+// finds it as a widget class (nullptr when missing or of another class). Kinds and their widgets:
 //   push buttons QPushButton, check box QCheckBox, radio QRadioButton, edit QLineEdit (multi-line
 //   QPlainTextEdit), static texts and pictures QLabel, group box QGroupBox, combo boxes QComboBox,
 //   list box QListWidget, up-down UpDownControl, custom: a plain QWidget placeholder to swap for

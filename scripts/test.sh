@@ -6,7 +6,8 @@ top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${1:-$top/build-test}
 shift || true
 
-"$top/scripts/install-deps.sh" locales
+# qt6ct: the platform theme that the font tests start under.
+"$top/scripts/install-deps.sh" locales qt6ct
 # The number formatting tests need a comma-decimal locale to exist.
 if ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then
   if [ "$(id -u)" -eq 0 ]; then
