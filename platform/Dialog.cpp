@@ -3,6 +3,7 @@
 #include "platform/AppFont.h"
 #include "platform/ControlFactory.h"
 #include "platform/DataExchange.h"
+#include "platform/Modality.h"
 #include "platform/UpDownControl.h"
 
 #include <QButtonGroup>
@@ -174,7 +175,7 @@ bool Dialog::Open() {
 }
 
 int Dialog::DoModal() {
-    setWindowModality(Qt::ApplicationModal);
+    PrepareModal(*this);
     if (!Open()) {
         return result();
     }

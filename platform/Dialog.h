@@ -15,7 +15,8 @@
 //   Fill sorted combo and list boxes with AddString (ListControls.h).
 //
 // Opening and closing. Results are IDOK (1) and IDCANCEL (2) from DialogResult.h.
-//   DoModal()       runs the dialog application-modally and returns the code given to EndDialog.
+//   DoModal()       runs the dialog modally (application-modal, see Modality.h) and returns the
+//                   code given to EndDialog.
 //   OnInitDialog()  runs each time the dialog opens: after the caller's setters, before it shows.
 //                   The base version calls UpdateData(false). Return true to give the focus to
 //                   the first visible, enabled tab stop; false when the override set the focus.

@@ -1,5 +1,7 @@
 #include "platform/MessageBox.h"
 
+#include "platform/Modality.h"
+
 #include <QApplication>
 #include <QFont>
 #include <QFontMetrics>
@@ -45,6 +47,7 @@ int ShowRealMessageBox(const MessageBoxRequest& request) {
                                       QSizePolicy::Fixed),
                       grid->rowCount(), 0, 1, grid->columnCount());
     }
+    PrepareModal(box);
     box.exec();
     return IDOK;
 }
