@@ -130,6 +130,11 @@ void CKelvarothDlg::OnOK() {
     }
 }
 
+void CKelvarothDlg::OnCancel() {
+    m_scheduledRun.Stop();
+    Dialog::OnCancel();
+}
+
 void CKelvarothDlg::RunConsultation() {
     g_tStart = CurrentTime();
     g_dwStartTicks = TickCount();
@@ -219,6 +224,9 @@ void CKelvarothDlg::OpenConsultationWindow(std::vector<std::string> lines,
 }
 
 void CKelvarothDlg::OnViewFacts() {
+    if (ConsultationBusy()) {
+        return;
+    }
     UpdateData(true);
     FactEditorRun run;
     run.inMemory = false;
@@ -237,6 +245,9 @@ void CKelvarothDlg::OnViewFacts() {
 }
 
 void CKelvarothDlg::OnExplanation() {
+    if (ConsultationBusy()) {
+        return;
+    }
     ExplanationRun run;
     run.inMemory = false;
     run.folder = g_pszWorkDir;
@@ -244,6 +255,9 @@ void CKelvarothDlg::OnExplanation() {
 }
 
 void CKelvarothDlg::OnBrowseFactFile() {
+    if (ConsultationBusy()) {
+        return;
+    }
     UpdateData(true);
     // A name that does not exist yet is accepted; "Use Fact File" is left as it is.
     if (const std::optional<QString> chosen = ChooseFile(this, m_strFactFile, true)) {

@@ -44,10 +44,13 @@ protected:
 
     // Commands. OnOK is the Run command: one whole consultation, after which the window stays
     // open; a failure that escapes the run ends the program (see RunFailure.h). A click while
-    // a consultation is under way is ignored. OnRunScheduled starts the timed repeat mode once.
-    // Close, Esc and the close box keep the base's OnCancel, which ends the modal run with
-    // IDCANCEL.
+    // a consultation is under way is ignored, and so is one on "View Facts", "Explanation" or
+    // "....." (the timed repeat mode's cycles leave the window usable while they ask).
+    // OnRunScheduled starts the timed repeat mode once. OnCancel (Close, Esc and the close box)
+    // ends the timed repeat mode, cancelling the questions of a cycle under way, and ends the
+    // modal run with IDCANCEL.
     void OnOK() override;
+    void OnCancel() override;
     virtual void OnViewFacts();
     virtual void OnExplanation();
     virtual void OnBrowseFactFile();

@@ -1,8 +1,10 @@
 #include "platform/Dialog.h"
 
 #include "platform/AccessibleNames.h"
+#include "platform/AppFont.h"
 #include "platform/ControlFactory.h"
 #include "platform/DataExchange.h"
+#include "platform/Modality.h"
 #include "platform/UpDownControl.h"
 
 #include <QButtonGroup>
@@ -34,6 +36,8 @@ Dialog::Dialog(const DialogTemplate& dialogTemplate, QWidget* parent)
     setWindowTitle(QString::fromUtf8(dialogTemplate.caption.data(),
                                      static_cast<qsizetype>(dialogTemplate.caption.size())));
     setFixedSize(DluToPixelsX(dialogTemplate.width), DluToPixelsY(dialogTemplate.height));
+    // The window's own font, which its controls inherit, whatever the application font becomes.
+    setFont(TemplateFont());
     BuildControls(dialogTemplate);
 }
 
@@ -180,7 +184,7 @@ bool Dialog::Open() {
 }
 
 int Dialog::DoModal() {
-    setWindowModality(Qt::ApplicationModal);
+    PrepareModal(*this);
     if (!Open()) {
         return result();
     }

@@ -4,8 +4,10 @@
 // Building. The constructor creates one widget per control of the template, in template order,
 // placed absolutely at the template's geometry (dialog units, see DialogTemplate.h), with the
 // objectName "id" + id ("id1019"). Template order is the tab order. The client area gets the
-// template's size and the window its caption. Control(id) finds a control, ControlAs<T>(id) finds
-// it as a widget class (nullptr when missing or of another class). Kinds and their widgets:
+// template's size and the window its caption. The window sets the template font on itself
+// (AppFont.h), and its controls inherit it, so the application font, a platform theme or the
+// desktop's font settings never change the layout. Control(id) finds a control, ControlAs<T>(id)
+// finds it as a widget class (nullptr when missing or of another class). Kinds and their widgets:
 //   push buttons QPushButton, check box QCheckBox, radio QRadioButton, edit QLineEdit (multi-line
 //   QPlainTextEdit), static texts and pictures QLabel, group box QGroupBox, combo boxes QComboBox,
 //   list box QListWidget, up-down UpDownControl, custom: a plain QWidget placeholder to swap for
@@ -14,7 +16,8 @@
 //   text of any length; DDV_MaxChars gives it a limit.
 //
 // Opening and closing. Results are IDOK (1) and IDCANCEL (2) from DialogResult.h.
-//   DoModal()       runs the dialog application-modally and returns the code given to EndDialog.
+//   DoModal()       runs the dialog modally (application-modal, see Modality.h) and returns the
+//                   code given to EndDialog.
 //   OnInitDialog()  runs each time the dialog opens: after the caller's setters, before it shows.
 //                   The base version calls UpdateData(false). Return true to give the focus to
 //                   the first visible, enabled tab stop; false when the override set the focus.

@@ -1,6 +1,7 @@
 #include "platform/MessageBox.h"
 
 #include "platform/CaptionWidth.h"
+#include "platform/Modality.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -77,6 +78,7 @@ int ShowRealMessageBox(const MessageBoxRequest& request) {
             });
         frameWatch->start();
     }
+    PrepareModal(box);
     box.exec();
     return IDOK;
 }

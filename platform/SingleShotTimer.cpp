@@ -16,8 +16,10 @@ Handler& Installed() {
     return handler;
 }
 
-// The longest delay one Qt timer waits for: its interval is an int of milliseconds.
-constexpr std::chrono::milliseconds kLongestStep{std::numeric_limits<int>::max()};
+// The longest delay one Qt timer waits for: its interval is an int of milliseconds, and Qt
+// rounds a long one to whole seconds, so the step is the last whole second below the int's end
+// (INT_MAX itself would round up past it).
+constexpr std::chrono::milliseconds kLongestStep{std::numeric_limits<int>::max() / 1000 * 1000};
 
 void StartStep(QObject* context, std::chrono::milliseconds remaining,
                std::function<void()> callback) {

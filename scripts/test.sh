@@ -7,9 +7,10 @@ build=${1:-$top/build-test}
 shift || true
 
 # The packaging tests validate the desktop files and build the Debian package; the message box
-# test under a window manager runs on a private X server with openbox.
+# test under a window manager runs on a private X server with openbox; the font tests start
+# under the qt6ct platform theme.
 "$top/scripts/install-deps.sh" locales desktop-file-utils appstream dpkg-dev xvfb xauth openbox \
-  x11-utils
+  x11-utils qt6ct
 # The number formatting tests need a comma-decimal locale to exist.
 if ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then
   if [ "$(id -u)" -eq 0 ]; then

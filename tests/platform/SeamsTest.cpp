@@ -8,6 +8,7 @@
 #include "platform/SingleShotTimer.h"
 #include "support/PlatformSeamGuards.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QMessageBox>
@@ -16,6 +17,7 @@
 
 #include <chrono>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -169,6 +171,33 @@ TEST(Seams, SingleShotFiresOnceUnlessItsContextIsGone) {
     StartSingleShot(&context, std::chrono::milliseconds{0}, [&] { marker = true; });
     EXPECT_TRUE(ProcessEventsUntil(marker));
     EXPECT_FALSE(firedAfterDestruction);
+}
+
+// A delay beyond what one Qt timer holds (an int of milliseconds) is waited for in steps: the
+// timer registered for 30 days waits the longest step (over 24 days), not a delay cut to 32
+// bits, and not one that Qt's rounding to whole seconds carries past the int's end.
+TEST(Seams, SingleShotSplitsADelayLongerThanOneQtTimer) {
+    QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
+    ASSERT_NE(dispatcher, nullptr);
+    const QObjectList before = dispatcher->children();
+    QObject context;
+    bool fired = false;
+    StartSingleShot(&context, std::chrono::hours{24 * 30}, [&] { fired = true; });
+
+    std::vector<qint64> intervals;
+    for (QObject* child : dispatcher->children()) {
+        if (!before.contains(child)) {
+            for (const QAbstractEventDispatcher::TimerInfo& timer :
+                 dispatcher->registeredTimers(child)) {
+                intervals.push_back(timer.interval);
+            }
+        }
+    }
+    ASSERT_EQ(intervals.size(), 1u);
+    EXPECT_GT(intervals[0], std::chrono::milliseconds{std::chrono::hours{24 * 24}}.count());
+    EXPECT_LE(intervals[0], std::numeric_limits<int>::max());
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(fired);
 }
 
 TEST(Seams, SingleShotHandlerGetsTheDelayWithNegativeAsNone) {
