@@ -29,8 +29,11 @@ struct PreparedAttribute {
     // Per label, the fired rule's explanation line up to its CNF: name + " is " + label +
     // " CNF ", the first attribute's after the empty line that opens the block.
     std::vector<std::string> explainPrefixes;
-    // The same prefixes in room of a fixed size, for the plain facts' lines.
+    std::vector<std::string> fullCnfPrefixes; // each explainPrefixes' text followed by "100"
+    // The same prefixes in room of a fixed size, for the plain facts' lines, alone and
+    // followed by the CNF 100.
     std::vector<PaddedText> paddedPrefixes;
+    std::vector<PaddedText> paddedFullCnfPrefixes;
 };
 
 struct PreparedDefinitions {
@@ -51,7 +54,12 @@ PreparedDefinitions Prepare() {
             p.labels.push_back(label);
             p.explainPrefixes.push_back((a == 0 ? "\n" : "") + p.definition.name + " is " + label +
                                         " CNF ");
-            p.paddedPrefixes.push_back(PadText(p.explainPrefixes.back()));
+            p.fullCnfPrefixes.push_back(p.explainPrefixes.back() + ShownCnfOf(100.0));
+        }
+        // Padded once the lists have their last size: each refers to its text.
+        for (std::size_t l = 0; l < d.labels->count; ++l) {
+            p.paddedPrefixes.push_back(PadText(p.explainPrefixes[l]));
+            p.paddedFullCnfPrefixes.push_back(PadText(p.fullCnfPrefixes[l]));
         }
     }
     prepared.goalName = kEndGameGoal.name;
@@ -207,7 +215,9 @@ void CRuleCluster::FirePlain(int rule, double premise, const PlainFacts& plain,
         const PlainFact& fact = plain[a];
         const double shown =
             fact.value == prepared.attributes[a].labels[label] ? fact.cnfNumber : 100.0;
-        AppendPaddedLine(prepared.attributes[a].paddedPrefixes[label], shown, fact.source);
+        const PreparedAttribute& attribute = prepared.attributes[a];
+        AppendPaddedLine(attribute.paddedPrefixes[label], attribute.paddedFullCnfPrefixes[label],
+                         shown, fact.source);
     }
     g_strConditionValue = prepared.attributes.back().labels[fired.labels.back()];
     g_strExplainSource = plain.back().source;

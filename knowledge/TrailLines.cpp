@@ -17,23 +17,30 @@ PaddedText PadText(std::string_view text) {
     return padded;
 }
 
-void AppendPaddedLine(const PaddedText& prefix, double cnf, std::string_view suffix) {
-    ShownCnfDigits room;
-    const std::string_view whole = WholeShownCnf(cnf, room);
+void AppendPaddedLine(const PaddedText& prefix, const PaddedText& withFullCnf, double cnf,
+                      std::string_view suffix) {
     constexpr std::size_t kShortLine = 128;
-    const std::size_t size = prefix.size + whole.size() + suffix.size() + 1;
-    if (!prefix.fits || whole.empty() || size > kShortLine) {
-        AppendExplanationLine(prefix.full, cnf, suffix);
-        return;
-    }
-    // The prefix's whole room is copied; what lies past it is written over or left unused.
     char joined[kShortLine];
-    std::memcpy(joined, prefix.chars.data(), PaddedText::kRoom);
-    char* at = joined + prefix.size;
-    std::memcpy(at, whole.data(), whole.size());
-    at += whole.size();
-    std::memcpy(at, suffix.data(), suffix.size());
-    at[suffix.size()] = '\n';
+    std::size_t size = 0;
+    if (cnf == 100.0 && withFullCnf.fits && withFullCnf.size + suffix.size() < kShortLine) {
+        // The room is copied whole; what lies past the text is written over or left unused.
+        std::memcpy(joined, withFullCnf.chars.data(), PaddedText::kRoom);
+        size = withFullCnf.size;
+    } else {
+        ShownCnfDigits room;
+        const std::string_view whole = WholeShownCnf(cnf, room);
+        if (!prefix.fits || whole.empty() ||
+            prefix.size + whole.size() + suffix.size() >= kShortLine) {
+            AppendExplanationLine(prefix.full, cnf, suffix);
+            return;
+        }
+        std::memcpy(joined, prefix.chars.data(), PaddedText::kRoom);
+        std::memcpy(joined + prefix.size, whole.data(), whole.size());
+        size = prefix.size + whole.size();
+    }
+    std::memcpy(joined + size, suffix.data(), suffix.size());
+    size += suffix.size();
+    joined[size++] = '\n';
     // A kept string of the list is empty: appending to it needs no replacing.
     g_explanation.emplace_back().append(joined, size);
 }

@@ -19,5 +19,7 @@ struct PaddedText {
 PaddedText PadText(std::string_view text);
 
 // Appends prefix + the shown text of cnf + suffix + "\n" to g_explanation, as
-// AppendExplanationLine does.
-void AppendPaddedLine(const PaddedText& prefix, double cnf, std::string_view suffix);
+// AppendExplanationLine does. withFullCnf is the prefix followed by "100", taken for a cnf of
+// 100, the CNF of most lines.
+void AppendPaddedLine(const PaddedText& prefix, const PaddedText& withFullCnf, double cnf,
+                      std::string_view suffix);

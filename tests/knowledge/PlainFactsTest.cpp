@@ -272,6 +272,10 @@ TEST_F(PlainFactsTest, ReadsOnlyFactsThatAreEachOnePlainValue) {
         {"the goal's name", 6, 0, "Game", false},
         {"the goal's name with blanks", 6, 0, " Game", false},
         {"a source of its own", 2, 4, " from the User", true},
+        {"a source too long for a short line", 3, 4,
+         " from the User from the Fact File from the User from the Fact File from the User from "
+         "the Fact File from the User",
+         true},
     };
     for (const ReadCase& c : cases) {
         SCOPED_TRACE(c.what);
