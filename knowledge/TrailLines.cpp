@@ -38,8 +38,10 @@ void AppendPaddedLine(const PaddedText& prefix, const PaddedText& withFullCnf, d
         std::memcpy(joined + prefix.size, whole.data(), whole.size());
         size = prefix.size + whole.size();
     }
-    std::memcpy(joined + size, suffix.data(), suffix.size());
-    size += suffix.size();
+    if (!suffix.empty()) { // an empty view may have no characters to point at
+        std::memcpy(joined + size, suffix.data(), suffix.size());
+        size += suffix.size();
+    }
     joined[size++] = '\n';
     // A kept string of the list is empty: appending to it needs no replacing.
     g_explanation.emplace_back().append(joined, size);
