@@ -4,6 +4,7 @@
 #include "runtime/FactTable.h"
 #include "runtime/StringUtil.h"
 
+#include <cstring>
 #include <utility>
 
 namespace {
@@ -191,14 +192,70 @@ constexpr std::array<FactReader, kAttributeCount> kReaders =
 }
 (std::make_index_sequence<kAttributeCount>{});
 
+// A name's first and last up to eight characters as two words, so a field of the same length is
+// compared with it in two loads; names of 4 to 16 characters, as every name here is, are
+// covered whole by them.
+struct NameWords {
+    std::uint64_t first = 0;
+    std::uint64_t last = 0;
+};
+constexpr std::size_t kWordSize = sizeof(std::uint64_t);
+
+constexpr bool WordsCoverNames() {
+    for (const std::string_view name : kNames) {
+        if (name.size() < kWordSize / 2 || name.size() > 2 * kWordSize) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(WordsCoverNames(), "a name that two words of a field do not cover");
+
+// The words of a text of 4 to 16 characters: the first and last four or eight.
+NameWords WordsOf(const char* text, std::size_t size) {
+    NameWords words;
+    if (size >= kWordSize) {
+        std::memcpy(&words.first, text, kWordSize);
+        std::memcpy(&words.last, text + size - kWordSize, kWordSize);
+    } else {
+        std::uint32_t first = 0;
+        std::uint32_t last = 0;
+        std::memcpy(&first, text, sizeof first);
+        std::memcpy(&last, text + size - sizeof last, sizeof last);
+        words = {first, last};
+    }
+    return words;
+}
+
+const std::array<NameWords, kNames.size()>& NamesWords() {
+    static const std::array<NameWords, kNames.size()> words = [] {
+        std::array<NameWords, kNames.size()> made{};
+        for (std::size_t n = 0; n < kNames.size(); ++n) {
+            made[n] = WordsOf(kNames[n].data(), kNames[n].size());
+        }
+        return made;
+    }();
+    return words;
+}
+
+bool IsName(std::string_view field, std::size_t n, const NameWords& fieldWords) {
+    const NameWords& words = NamesWords()[n];
+    return field.size() == kNames[n].size() && fieldWords.first == words.first &&
+           fieldWords.last == words.last;
+}
+
 // The index in kNames of the name, kNames.size() when it is none of them. Facts mostly come
 // in the attributes' order, so the expected one is tried first.
 std::size_t NameIndex(std::string_view name, std::size_t expected) {
-    if (expected < kNames.size() && name == kNames[expected]) {
+    if (name.size() < kWordSize / 2 || name.size() > 2 * kWordSize) {
+        return kNames.size(); // no name has its length
+    }
+    const NameWords words = WordsOf(name.data(), name.size());
+    if (expected < kNames.size() && IsName(name, expected, words)) {
         return expected;
     }
     for (std::size_t n = 0; n < kNames.size(); ++n) {
-        if (name == kNames[n]) {
+        if (IsName(name, n, words)) {
             return n;
         }
     }

@@ -3,12 +3,15 @@
 #include "knowledge/GoalFromFacts.h"
 #include "knowledge/PlainFacts.h"
 #include "knowledge/RuleDecision.h"
+#include "knowledge/TrailLines.h"
 #include "runtime/Explanation.h"
 #include "runtime/FactTable.h"
 #include "runtime/RuntimeState.h"
 #include "runtime/StringUtil.h"
 #include "runtime/Values.h"
 
+#include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -26,6 +29,11 @@ struct PreparedAttribute {
     // Per label, the fired rule's explanation line up to its CNF: name + " is " + label +
     // " CNF ", the first attribute's after the empty line that opens the block.
     std::vector<std::string> explainPrefixes;
+    std::vector<std::string> fullCnfPrefixes; // each explainPrefixes' text followed by "100"
+    // The same prefixes in room of a fixed size, for the plain facts' lines, alone and
+    // followed by the CNF 100.
+    std::vector<PaddedText> paddedPrefixes;
+    std::vector<PaddedText> paddedFullCnfPrefixes;
 };
 
 struct PreparedDefinitions {
@@ -46,6 +54,12 @@ PreparedDefinitions Prepare() {
             p.labels.push_back(label);
             p.explainPrefixes.push_back((a == 0 ? "\n" : "") + p.definition.name + " is " + label +
                                         " CNF ");
+            p.fullCnfPrefixes.push_back(p.explainPrefixes.back() + ShownCnfOf(100.0));
+        }
+        // Padded once the lists have their last size: each refers to its text.
+        for (std::size_t l = 0; l < d.labels->count; ++l) {
+            p.paddedPrefixes.push_back(PadText(p.explainPrefixes[l]));
+            p.paddedFullCnfPrefixes.push_back(PadText(p.fullCnfPrefixes[l]));
         }
     }
     prepared.goalName = kEndGameGoal.name;
@@ -61,6 +75,39 @@ const PreparedDefinitions& Definitions() {
 
 const std::string& GoalName() {
     return Definitions().goalName;
+}
+
+// The texts of a conclusion CNF made from a whole-number premise of 0 to 100, as FullCnfText
+// and ShownCnfOf write them, made once per premise.
+struct ConclusionTexts {
+    double cnf = 0.0;
+    std::string full;
+    std::string shown;
+};
+constexpr std::size_t kTabledPremises = 101;
+
+const ConclusionTexts* TabledConclusion(double premise, double cnf) {
+    static const std::array<ConclusionTexts, kTabledPremises> table = [] {
+        std::array<ConclusionTexts, kTabledPremises> made{};
+        const CRuleCluster cluster; // the mixing factor every cluster starts with
+        for (std::size_t p = 0; p < kTabledPremises; ++p) {
+            made[p].cnf = cluster.CombineCnf(static_cast<double>(p), 100.0);
+            made[p].full = FullCnfText(made[p].cnf);
+            made[p].shown = ShownCnfOf(made[p].cnf);
+        }
+        return made;
+    }();
+    if (!(premise >= 0.0 && premise < static_cast<double>(kTabledPremises))) {
+        return nullptr;
+    }
+    const auto index = static_cast<std::size_t>(premise);
+    const ConclusionTexts& texts = table[index];
+    // Only the very same double has the tabled texts (another rule CNF or mixing factor).
+    if (static_cast<double>(index) != premise ||
+        std::bit_cast<std::uint64_t>(texts.cnf) != std::bit_cast<std::uint64_t>(cnf)) {
+        return nullptr;
+    }
+    return &texts;
 }
 
 // No two attributes have the same name, which lets the acquisition stop at a row's first record.
@@ -87,9 +134,15 @@ double CRuleCluster::CombineCnf(double premiseCnf, double ruleCnf) const {
 }
 
 std::vector<CGoalVariable> CRuleCluster::Evaluate() {
-    if (!g_bAcquirePass && !g_bStopRun && !g_bFactsEdited && DecidePlainFacts()) {
-        g_bRunRules = true;
-        return std::vector<CGoalVariable>(1, m_goal);
+    if (!g_bAcquirePass && !g_bStopRun && !g_bFactsEdited) {
+        PlainFacts plain;
+        double premise = 100.0;
+        if (const int rule = DecidePlainFacts(plain, premise); rule != RuleDecision::kNoRule) {
+            g_bRunRules = true;
+            std::vector<CGoalVariable> result(1);
+            FirePlain(rule, premise, plain, result.front());
+            return result;
+        }
     }
     return EvaluateInGeneral();
 }
@@ -121,15 +174,14 @@ std::vector<CGoalVariable> CRuleCluster::EvaluateInGeneral() {
     return result;
 }
 
-bool CRuleCluster::DecidePlainFacts() {
-    PlainFacts plain;
+int CRuleCluster::DecidePlainFacts(PlainFacts& plain, double& premise) const {
     if (!ReadPlainFacts(g_facts, plain)) {
-        return false;
+        return RuleDecision::kNoRule;
     }
     // Each attribute's one label holds, lowering the premise to its fact's CNF, so the rule of
     // that combination fires with the lowest of them as its premise.
     std::array<std::uint8_t, kAttributeCount> labels{};
-    double premise = 100.0;
+    premise = 100.0;
     for (std::size_t a = 0; a < kAttributeCount; ++a) {
         labels[a] = plain[a].label;
         if (kEndGameAttributes[a].labels->labels[labels[a]].testCount > 0 &&
@@ -137,19 +189,59 @@ bool CRuleCluster::DecidePlainFacts() {
             premise = plain[a].cnfNumber;
         }
     }
-    const int rule = FirstRuleOf(labels);
-    if (rule == RuleDecision::kNoRule) {
-        return false; // the plain scan leaves its own premise
-    }
-    Define();
-    for (std::size_t a = 0; a < kAttributeCount; ++a) {
-        const PlainFact& fact = plain[a];
-        m_variables[a].AppendPlainFact(fact.value, fact.cnf, fact.number, fact.cnfNumber);
-        m_sourceRows[a] = fact.row;
-    }
+    return FirstRuleOf(labels);
+}
+
+void CRuleCluster::FirePlain(int rule, double premise, const PlainFacts& plain,
+                             CGoalVariable& goal) {
+    // What Fire leaves behind, but in the goal record handed in: after this pass nothing reads
+    // the cluster's records, so they are neither defined nor given the facts' entries.
+    const RuleDefinition& fired = EndGameRules()[static_cast<std::size_t>(rule)];
+    const PreparedDefinitions& prepared = Definitions();
+    m_bNoRuleFired = false;
+    const double cnf = CombineCnf(premise, fired.cnf);
     g_dPremiseCnf = premise;
-    Fire(rule, premise, true);
-    return true;
+
+    goal.Define(prepared.goalName, kEndGameGoal.type, kEndGameGoal.flag);
+    goal.ShareAllowedValues(prepared.goalValues);
+    g_strConclusionValues = fired.conclusion;
+    AddConclusionValues(goal, cnf);
+    g_dOverallCnf = MultiplyCnf(g_dOverallCnf, cnf);
+
+    // One line per attribute with the label it met; a fact's value equals the label only for
+    // a text label, and then the label's CNF is the fact's.
+    for (std::size_t a = 0; a < kAttributeCount; ++a) {
+        const std::size_t label = fired.labels[a];
+        const PlainFact& fact = plain[a];
+        const double shown =
+            fact.value == prepared.attributes[a].labels[label] ? fact.cnfNumber : 100.0;
+        const PreparedAttribute& attribute = prepared.attributes[a];
+        AppendPaddedLine(attribute.paddedPrefixes[label], attribute.paddedFullCnfPrefixes[label],
+                         shown, fact.source);
+    }
+    g_strConditionValue = prepared.attributes.back().labels[fired.labels.back()];
+    g_strExplainSource = plain.back().source;
+
+    // The conclusion's fact, as AddFact records it when no row is of the goal.
+    const ConclusionTexts* tabled = TabledConclusion(premise, cnf);
+    g_strFactName = prepared.goalName;
+    g_strFactValue = fired.conclusion;
+    g_strFactCluster = kEndGameCluster;
+    g_strFactSource = kFromRules;
+    if (tabled != nullptr) {
+        g_facts.push_back(FactRow{g_strFactName, g_strFactValue, tabled->full, g_strFactCluster,
+                                  g_strFactSource});
+    } else {
+        g_facts.push_back(FactRow{g_strFactName, g_strFactValue, FullCnfText(cnf), g_strFactCluster,
+                                  g_strFactSource});
+    }
+
+    g_strExplainLine = prepared.goalName;
+    g_strExplainLine += " is ";
+    g_strExplainLine += fired.conclusion;
+    g_strExplainLine += " CNF ";
+    g_dExplainCnf = cnf;
+    AddExplanationLine(g_strExplainLine, g_dExplainCnf, g_strNoSource);
 }
 
 void CRuleCluster::Define() {
@@ -186,7 +278,7 @@ void CRuleCluster::Fire(int rule, double premise, bool noGoalFact) {
     const double cnf = CombineCnf(premise, fired.cnf);
 
     g_strConclusionValues = fired.conclusion;
-    AddConclusionValues(cnf);
+    AddConclusionValues(m_goal, cnf);
     g_strFactName = GoalName();
     g_dOverallCnf = MultiplyCnf(g_dOverallCnf, cnf);
     g_strFactValue = fired.conclusion;
@@ -225,15 +317,15 @@ void CRuleCluster::Fire(int rule, double premise, bool noGoalFact) {
     AddExplanationLine(g_strExplainLine, g_dExplainCnf, g_strNoSource);
 }
 
-void CRuleCluster::AddConclusionValues(double cnf) {
+void CRuleCluster::AddConclusionValues(CGoalVariable& goal, double cnf) {
     // A conclusion of one value needs no list of pieces.
     if (!g_strValueSeparator.empty() &&
         g_strConclusionValues.find(g_strValueSeparator) == std::string::npos) {
-        m_goal.AddValue(g_strConclusionValues, cnf);
+        goal.AddValue(g_strConclusionValues, cnf);
         g_strConclusionValues.clear();
         return;
     }
-    m_goal.AddValues(SplitInPlace(g_strConclusionValues, g_strValueSeparator), cnf);
+    goal.AddValues(SplitInPlace(g_strConclusionValues, g_strValueSeparator), cnf);
 }
 
 void CRuleCluster::TakeDefaultValue() {

@@ -3,6 +3,7 @@
 // that decides the goal. Built fresh for every pass and evaluated once.
 
 #include "knowledge/EndGameKnowledge.h"
+#include "knowledge/PlainFacts.h"
 #include "runtime/GoalVariable.h"
 #include "runtime/Variable.h"
 
@@ -49,15 +50,20 @@ private:
         return rows;
     }
 
-    // The facts-only evaluation of facts that give every attribute one plain value, as the
-    // general one would make it; false, with nothing changed, when the facts are not such.
-    bool DecidePlainFacts();
+    // The rule that fires in the facts-only pass on facts that give every attribute one plain
+    // value, with its premise; RuleDecision::kNoRule, with nothing changed, when the facts are
+    // not such or no rule fires on them.
+    int DecidePlainFacts(PlainFacts& plain, double& premise) const;
+    // Records the conclusion of that rule, its fact and its explanation lines as Fire does,
+    // concluding into the goal record handed in; the cluster's own records stay undefined.
+    void FirePlain(int rule, double premise, const PlainFacts& plain, CGoalVariable& goal);
     void Define();
     // False when the evaluation must end: a question was cancelled or facts were edited.
     bool AcquireAll();
     // noGoalFact: the caller knows that no row of g_facts is of the goal.
     void Fire(int rule, double premise, bool noGoalFact);
-    // Splits g_strConclusionValues at g_strValueSeparator into goal values, leaving it empty.
-    void AddConclusionValues(double cnf);
+    // Splits g_strConclusionValues at g_strValueSeparator into the goal's values, leaving it
+    // empty.
+    static void AddConclusionValues(CGoalVariable& goal, double cnf);
     void TakeDefaultValue();
 };

@@ -33,7 +33,10 @@ struct Outcome {
     std::vector<std::vector<std::string>> recordParts; // per record: value and trimmed parts
 };
 
-Outcome Capture(const std::vector<CGoalVariable>& result, const CRuleCluster& cluster) {
+// withRecords: the cluster's records are read after the pass (not after a facts-only pass that
+// decided plain facts, which leaves them undefined as nothing reads them).
+Outcome Capture(const std::vector<CGoalVariable>& result, const CRuleCluster& cluster,
+                bool withRecords) {
     Outcome outcome;
     for (const CGoalVariable& goal : result) {
         outcome.goalNames.push_back(goal.GetName());
@@ -48,6 +51,9 @@ Outcome Capture(const std::vector<CGoalVariable>& result, const CRuleCluster& cl
     outcome.flags = {g_bRunRules, g_bAcquirePass, g_bStopRun, g_bFactsEdited,
                      cluster.m_bNoRuleFired};
     for (const CVariable& record : cluster.m_variables) {
+        if (!withRecords) {
+            break;
+        }
         outcome.records.push_back(record.GetValues());
         outcome.records.back().push_back(record.GetName());
         std::vector<double> numbers;
@@ -82,6 +88,19 @@ void ExpectSame(const Outcome& quick, const Outcome& plain) {
     EXPECT_EQ(quick.recordParts, plain.recordParts);
 }
 
+// The goal records in full: definition, allowed values and values.
+void ExpectSameGoalRecords(const std::vector<CGoalVariable>& quick,
+                           const std::vector<CGoalVariable>& plain) {
+    ASSERT_EQ(quick.size(), plain.size());
+    for (std::size_t g = 0; g < quick.size(); ++g) {
+        EXPECT_EQ(quick[g].GetName(), plain[g].GetName());
+        EXPECT_EQ(quick[g].GetType(), plain[g].GetType());
+        EXPECT_EQ(quick[g].GetFlag(), plain[g].GetFlag());
+        EXPECT_EQ(quick[g].GetAllowedValues(), plain[g].GetAllowedValues());
+        EXPECT_EQ(quick[g].GetValues(), plain[g].GetValues());
+    }
+}
+
 // The scratch state an evaluation starts from: left over from an earlier run, so a global that
 // one way sets and the other does not shows.
 void StartFrom(const FactTable& facts) {
@@ -109,11 +128,15 @@ bool CompareWays(const FactTable& facts) {
     StartFrom(facts);
     CRuleCluster quickCluster;
     const std::vector<CGoalVariable> quickResult = quickCluster.Evaluate();
-    const Outcome quick = Capture(quickResult, quickCluster);
+    const bool decided = shortcut && !quickResult.front().GetValues().empty();
+    const Outcome quick = Capture(quickResult, quickCluster, !decided);
     StartFrom(facts);
     CRuleCluster plainCluster;
     const std::vector<CGoalVariable> plainResult = plainCluster.EvaluateInGeneral();
-    ExpectSame(quick, Capture(plainResult, plainCluster));
+    ExpectSame(quick, Capture(plainResult, plainCluster, !decided));
+    if (decided) {
+        ExpectSameGoalRecords(quickResult, plainResult);
+    }
     return shortcut;
 }
 
@@ -249,6 +272,10 @@ TEST_F(PlainFactsTest, ReadsOnlyFactsThatAreEachOnePlainValue) {
         {"the goal's name", 6, 0, "Game", false},
         {"the goal's name with blanks", 6, 0, " Game", false},
         {"a source of its own", 2, 4, " from the User", true},
+        {"a source too long for a short line", 3, 4,
+         " from the User from the Fact File from the User from the Fact File from the User from "
+         "the Fact File from the User",
+         true},
     };
     for (const ReadCase& c : cases) {
         SCOPED_TRACE(c.what);

@@ -98,7 +98,14 @@ TEST_F(RuleTableTest, EveryPositionConcludesAsTheLostPositionsSay) {
             EXPECT_EQ(g_explanation[a], std::string(a == 0 ? "\n" : "") + kAttributeNames[a] +
                                             " is " + label + " CNF 100 from the User\n");
         }
-        const RuleDecision decision = DecideRule(cluster.m_variables);
+        // The plain facts' shortcut leaves the records undefined: the general way fills them.
+        const std::vector<std::string> trail(g_explanation.begin(), g_explanation.end());
+        g_facts.pop_back(); // the conclusion's fact
+        g_explanation.clear();
+        CRuleCluster general;
+        ASSERT_EQ(general.EvaluateInGeneral()[0].GetValues(), result[0].GetValues());
+        EXPECT_EQ(std::vector<std::string>(g_explanation.begin(), g_explanation.end()), trail);
+        const RuleDecision decision = DecideRule(general.m_variables);
         ASSERT_NE(decision.rule, RuleDecision::kNoRule);
         const RuleDefinition& rule = EndGameRules()[static_cast<std::size_t>(decision.rule)];
         EXPECT_EQ(std::vector<int>(rule.labels.begin(), rule.labels.end()),
