@@ -15,7 +15,7 @@ namespace {
 
 // How often, and how long, a shown box looks for the frame the window manager puts on it.
 constexpr int kFrameWatchInterval = 50; // ms
-constexpr int kFrameWatchTicks = 40;
+constexpr int kFrameWatchTicks = 200;   // 10 s: a busy window manager can be slow to frame
 
 MessageBoxHandler& Handler() {
     static MessageBoxHandler handler;

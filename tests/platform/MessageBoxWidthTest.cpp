@@ -67,9 +67,10 @@ TEST(CaptionFitWidth, GrowsWithTheTitleBarAndTheBorders) {
     EXPECT_GE(CaptionFitWidth(u"Kelvaroth"_s, EstimatedFrame()), base);
 }
 
-// Waits until the window manager has framed the window; false where none does (offscreen).
+// Waits until the window manager has framed the window; false where none does (offscreen). A
+// loaded machine can take seconds to frame a window, so the wait is long; it ends at the frame.
 bool WaitForFrame(const QWidget& window) {
-    return QTest::qWaitFor([&window] { return ShownFrame(&window).has_value(); }, 3000);
+    return QTest::qWaitFor([&window] { return ShownFrame(&window).has_value(); }, 20000);
 }
 
 struct ShownBox {
