@@ -2,6 +2,7 @@
 // same: splitting by scanning, trimming by character, replacing by copying.
 
 #include "FuzzInput.h"
+#include "PlainText.h"
 #include "runtime/StringUtil.h"
 
 #include <algorithm>
@@ -11,22 +12,6 @@
 #include <vector>
 
 namespace {
-
-std::vector<std::string> PlainSplit(const std::string& text, const std::string& delimiter) {
-    if (delimiter.empty()) {
-        return {text};
-    }
-    std::vector<std::string> pieces(1);
-    for (std::size_t i = 0; i < text.size();) {
-        if (text.compare(i, delimiter.size(), delimiter) == 0) {
-            pieces.emplace_back();
-            i += delimiter.size();
-        } else {
-            pieces.back() += text[i++];
-        }
-    }
-    return pieces;
-}
 
 // Copies the text with each occurrence replaced. No occurrence is looked for inside an inserted
 // replacement; after an empty replacement the next character is not the start of one either.

@@ -5,8 +5,12 @@
 #include <string>
 #include <vector>
 
-// The pieces of the text between the delimiters, scanning left to right.
+// The pieces of the text between the delimiters, scanning left to right; an empty delimiter
+// leaves the text whole.
 inline std::vector<std::string> PlainSplit(const std::string& text, const std::string& delimiter) {
+    if (delimiter.empty()) {
+        return {text};
+    }
     std::vector<std::string> pieces(1);
     for (std::size_t i = 0; i < text.size();) {
         if (text.compare(i, delimiter.size(), delimiter) == 0) {
