@@ -1,6 +1,7 @@
 #include "app/Consultation.h"
 
 #include "dialogs/DialogRunners.h"
+#include "dialogs/DisplayFlags.h"
 #include "platform/DataExchange.h"
 #include "platform/ListControls.h"
 #include "resources/ConsultationTemplate.h"
@@ -68,12 +69,7 @@ void CConsultation::DoDataExchange(DataExchange& dx) {
 
 bool CConsultation::OnInitDialog() {
     Dialog::OnInitDialog();
-    if (!g_bExplanationUi) {
-        m_btnExplanation->hide();
-    }
-    if (!g_bFactFileUi) {
-        m_btnViewFacts->hide();
-    }
+    HideByDisplayFlags(m_btnExplanation, {m_btnViewFacts});
     for (const std::string& line : g_consultationSolutionLines) {
         AddString(*m_listSolutionLines, QString::fromStdString(line));
     }

@@ -6,6 +6,7 @@
 #include "app/CompactLayout.h"
 #include "app/DateBoundText.h"
 #include "app/ValueChecks.h"
+#include "dialogs/DisplayFlags.h"
 #include "platform/ListControls.h"
 #include "platform/UpDownControl.h"
 #include "runtime/RuntimeState.h"
@@ -25,12 +26,7 @@ bool CFactsDlg::OnInitDialog() {
     Dialog::OnInitDialog();
     m_staticPicture->hide();
     m_btnHelp->hide();
-    if (!g_bExplanationUi) {
-        m_btnExplanation->hide();
-    }
-    if (!g_bFactFileUi) {
-        m_btnViewFacts->hide();
-    }
+    HideByDisplayFlags(m_btnExplanation, {m_btnViewFacts});
     if (!m_strPictureFile.isEmpty()) {
         m_staticPicture->show();
         // A missing file leaves the pane empty in the template layout.

@@ -5,6 +5,7 @@
 #include "app/ValueChecks.h"
 #include "platform/ListControls.h"
 #include "platform/MessageBox.h"
+#include "platform/PrefixSearch.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -28,12 +29,10 @@ void CFactsDlg::OnAdd() {
         return; // nothing picked: the drop-down list offers no value
     }
     // A listed entry that begins with the value: the value is listed already, with any CNF.
-    for (int i = 0; i < m_listValues->count(); ++i) {
-        if (m_listValues->item(i)->text().startsWith(m_strComboText, Qt::CaseInsensitive)) {
-            ShowMessageBox(this, QStringLiteral("String Already Exists"), {}, MessageIcon::Warning);
-            m_comboValues->setFocus(Qt::OtherFocusReason);
-            return;
-        }
+    if (FirstStartingWith(*m_listValues, m_strComboText) >= 0) {
+        ShowMessageBox(this, QStringLiteral("String Already Exists"), {}, MessageIcon::Warning);
+        m_comboValues->setFocus(Qt::OtherFocusReason);
+        return;
     }
     // Each entry carries its own CNF into the answer: it must pass the checks of OK.
     if (!CheckCnf()) {

@@ -6,6 +6,7 @@
 #include "app/RunFailure.h"
 #include "app/SolutionLines.h"
 #include "dialogs/DialogRunners.h"
+#include "dialogs/DisplayFlags.h"
 #include "knowledge/InferenceEngine.h"
 #include "platform/Clock.h"
 #include "platform/DataExchange.h"
@@ -20,6 +21,7 @@
 #include "runtime/FactsFile.h"
 #include "runtime/Paths.h"
 #include "runtime/RuntimeState.h"
+#include "runtime/WorkFiles.h"
 
 #include <optional>
 #include <utility>
@@ -27,8 +29,6 @@
 using namespace mainwindow;
 
 namespace {
-
-constexpr char kFactsFileName[] = "Facts.cnf";
 
 // The chooser of the facts file, and of command 1023's data file, which has no filter.
 std::optional<QString> ChooseFile(QWidget* owner, const QString& initialFile, bool factFile) {
@@ -67,15 +67,8 @@ void CKelvarothDlg::DoDataExchange(DataExchange& dx) {
 
 bool CKelvarothDlg::OnInitDialog() {
     Dialog::OnInitDialog();
-    if (!g_bFactFileUi) {
-        m_editFactFile->hide();
-        m_checkUseFactFile->hide();
-        m_btnBrowseFactFile->hide();
-        m_btnViewFacts->hide();
-    }
-    if (!g_bExplanationUi) {
-        m_btnExplanation->hide();
-    }
+    HideByDisplayFlags(m_btnExplanation,
+                       {m_editFactFile, m_checkUseFactFile, m_btnBrowseFactFile, m_btnViewFacts});
     if (g_bScheduledMode) {
         m_btnRun->hide();
         m_btnRunScheduled->show();

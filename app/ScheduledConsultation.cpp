@@ -9,6 +9,7 @@
 #include "runtime/Errors.h"
 #include "runtime/Paths.h"
 #include "runtime/RuntimeState.h"
+#include "runtime/WorkFiles.h"
 
 #include <string>
 #include <vector>
@@ -16,7 +17,7 @@
 namespace {
 
 void Consult() {
-    const std::string factsPath = JoinPath(g_pszWorkDir, "Facts.cnf");
+    const std::string factsPath = JoinPath(g_pszWorkDir, kFactsFileName);
     g_facts.clear(); // nothing is loaded: every question is asked
     CInferenceEngine engine;
     engine.SetWorkDir(g_pszWorkDir);

@@ -1,16 +1,11 @@
 #include "dialogs/ComboSelection.h"
 
+#include "platform/PrefixSearch.h"
+
 #include <QComboBox>
 
 int SelectString(QComboBox& combo, const QString& text) {
-    int index = -1;
-    if (!text.isEmpty()) {
-        for (int i = 0; i < combo.count() && index < 0; ++i) {
-            if (combo.itemText(i).startsWith(text, Qt::CaseInsensitive)) {
-                index = i;
-            }
-        }
-    }
+    const int index = text.isEmpty() ? -1 : FirstStartingWith(combo, text);
     combo.setCurrentIndex(index);
     return index;
 }

@@ -62,17 +62,17 @@ protected:
     virtual void OnSelchangeCondition();
 
 private:
-    // The three linked lists (ConditionEntryLists.cpp).
+    // The three linked lists.
     void FillClusterCombo();
     void FillConditionCombo();
     void FillValueCombo();
 
-    // Select (ConditionEntrySelect.cpp). TakeText returns false after a refusal.
+    // Select. TakeText returns false after a refusal.
     bool TakeText(QComboBox* combo, const QString& emptyMessage, const QString& fieldName,
                   ConditionPick& pick);
     void Refuse(const QString& text, const QString& caption, QWidget* focus);
 
-    // The grid of picks (ConditionEntryGrid.cpp).
+    // The grid of picks.
     void InitGridHeader();
     void ShowSelections(ConditionPicks picks);
     void CollectGridRows();

@@ -6,6 +6,7 @@
 #include "runtime/FileRead.h"
 #include "runtime/Paths.h"
 #include "runtime/RuntimeState.h"
+#include "runtime/WorkFiles.h"
 
 #include <optional>
 #include <utility>
@@ -51,9 +52,9 @@ void CExplanation::DoDataExchange(DataExchange& dx) {
 bool CExplanation::OnInitDialog() {
     Dialog::OnInitDialog();
     std::vector<std::string> lines =
-        m_bInMemory
-            ? MemoryTrailLines(g_explanationDlgLines)
-            : FileTrailLines(ReadFileLines(JoinPath(g_strExplanationDlgFolder, "Explanation.dat")));
+        m_bInMemory ? MemoryTrailLines(g_explanationDlgLines)
+                    : FileTrailLines(
+                          ReadFileLines(JoinPath(g_strExplanationDlgFolder, kExplanationFileName)));
     const RunTimes times{g_tStart, g_tEnd, g_dwStartTicks, g_dwEndTicks};
     if (const std::optional<std::int32_t> elapsed = ElapsedMs(times)) {
         g_nElapsedMs = *elapsed;

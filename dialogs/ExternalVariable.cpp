@@ -1,6 +1,7 @@
 #include "dialogs/ExternalVariable.h"
 
 #include "dialogs/DialogRunners.h"
+#include "dialogs/DisplayFlags.h"
 #include "dialogs/LabelFit.h"
 #include "platform/DataExchange.h"
 #include "platform/MessageBox.h"
@@ -101,12 +102,7 @@ void CExternalVariable::DoDataExchange(DataExchange& dx) {
 
 bool CExternalVariable::OnInitDialog() {
     Dialog::OnInitDialog();
-    if (!g_bExplanationUi) {
-        m_btnExplanation->hide();
-    }
-    if (!g_bFactFileUi) {
-        m_btnViewFacts->hide();
-    }
+    HideByDisplayFlags(m_btnExplanation, {m_btnViewFacts});
     m_strPrompt = PromptText(g_nExtVarType);
     if (!m_strPrompt.isEmpty()) {
         m_strPrompt += g_strExtVarName;

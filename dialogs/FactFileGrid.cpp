@@ -62,7 +62,7 @@ FactTable CFactFile::GetGridRows() const {
         rows.push_back({m_grid->TextMatrixBytes(row, kNameColumn),
                         m_grid->TextMatrixBytes(row, kValueColumn),
                         m_grid->TextMatrixBytes(row, kCnfColumn),
-                        StoredCluster(m_grid->TextMatrixBytes(row, kClusterColumn)), kFromTheUser});
+                        StoredCluster(m_grid->TextMatrixBytes(row, kClusterColumn)), kFromUser});
     }
     return rows;
 }

@@ -1,6 +1,6 @@
 #include "dialogs/FactFileRows.h"
 
-#include "runtime/StringUtil.h"
+#include "runtime/FactLine.h"
 
 #include <algorithm>
 #include <vector>
@@ -8,7 +8,6 @@
 namespace {
 
 constexpr std::size_t kCluster = 3;
-constexpr std::size_t kShownFields = 4;
 
 char LowerAscii(char c) {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
@@ -35,16 +34,13 @@ std::string ShownCnf(std::string_view cnf) {
 }
 
 std::optional<FactRow> EditorRowOfLine(std::string line) {
-    if (TrimView(line).empty()) {
+    std::vector<std::string_view> fields;
+    if (!ReadFactLineFields(line, fields)) {
         return std::nullopt;
     }
-    std::vector<std::string> fields = SplitInPlace(line, "$");
-    if (fields.size() < kShownFields) {
-        fields.resize(kShownFields);
-    }
     if (fields[kCluster] == kExtVarMarker) {
-        fields.resize(kShownFields);
+        fields.resize(kFactLineFields);
         fields[kCluster] = kExternalVariable;
     }
-    return FactRow(fields.begin(), fields.end());
+    return FactRow(fields);
 }

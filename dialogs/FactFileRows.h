@@ -3,16 +3,14 @@
 // and CNF columns, and the rows it reads from a facts file.
 
 #include "runtime/Tables.h"
+#include "runtime/Values.h"
 
 #include <optional>
 #include <string>
 #include <string_view>
 
-// The cluster marker of an externally sourced variable, and how the grid shows it.
-inline constexpr char kExtVarMarker[] = "&ExtVar&";
+// How the grid shows the cluster marker of an externally sourced variable.
 inline constexpr char kExternalVariable[] = "External Variable";
-// The source every row saved from the grid carries.
-inline constexpr char kFromTheUser[] = " from the User";
 
 // "External Variable" for the marker in any letter case; any other cluster unchanged.
 std::string ShownCluster(std::string_view cluster);

@@ -11,6 +11,7 @@
 #include "runtime/Paths.h"
 #include "runtime/RuntimeState.h"
 #include "runtime/StringUtil.h"
+#include "runtime/WorkFiles.h"
 
 #include <algorithm>
 #include <utility>
@@ -19,9 +20,6 @@
 // needs it.
 
 namespace {
-
-constexpr char kFactsFileName[] = "Facts.cnf";
-constexpr char kExplanationFileName[] = "Explanation.dat";
 
 // Writes the facts table, without its source texts, to the path; then closes the trail with
 // the overall CNF and writes it to Explanation.dat in the working folder.

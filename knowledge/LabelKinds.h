@@ -3,6 +3,7 @@
 // the constant tests of the knowledge base when compiling.
 
 #include "knowledge/EndGameKnowledge.h"
+#include "runtime/StringUtil.h"
 
 #include <array>
 #include <cstddef>
@@ -16,11 +17,8 @@ constexpr bool IsPlainText(const char* text) {
         return false;
     }
     const std::string_view view(text);
-    const auto blank = [](char c) {
-        return c == ' ' || c == '\t' || c == '\v' || c == '\r' || c == '\n';
-    };
     return view.find(',') == std::string_view::npos &&
-           (view.empty() || (!blank(view.front()) && !blank(view.back())));
+           (view.empty() || (!IsTrimmedBlank(view.front()) && !IsTrimmedBlank(view.back())));
 }
 
 // Whether every == test of the label set's labels has a plain text.

@@ -1,6 +1,7 @@
 #include "platform/DataExchange.h"
 
 #include "platform/ControlText.h"
+#include "platform/PrefixSearch.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -53,19 +54,6 @@ void DDX_Check(DataExchange& dx, int id, int& value) {
         button->setChecked(value == 1);
     }
 }
-
-namespace {
-
-int FirstStartingWith(const QComboBox& combo, const QString& prefix) {
-    for (int i = 0; i < combo.count(); ++i) {
-        if (combo.itemText(i).startsWith(prefix, Qt::CaseInsensitive)) {
-            return i;
-        }
-    }
-    return -1;
-}
-
-} // namespace
 
 void DDX_CBString(DataExchange& dx, int id, QString& value) {
     dx.PrepareControl(id);

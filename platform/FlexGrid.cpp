@@ -1,6 +1,7 @@
 #include "platform/FlexGrid.h"
 
 #include "platform/KeptBytes.h"
+#include "platform/Twips.h"
 
 #include <QByteArrayView>
 #include <QHeaderView>
@@ -251,11 +252,11 @@ int FlexGrid::CellHeight() const {
 }
 
 int FlexGrid::TwipsToPixels(int twips, int dpi) {
-    return (twips * dpi + 720) / 1440;
+    return (twips * dpi + kTwipsPerInch / 2) / kTwipsPerInch;
 }
 
 int FlexGrid::PixelsToTwips(int pixels, int dpi) {
-    return dpi > 0 ? (pixels * 1440 + dpi / 2) / dpi : 0;
+    return dpi > 0 ? (pixels * kTwipsPerInch + dpi / 2) / dpi : 0;
 }
 
 void FlexGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {

@@ -1,6 +1,7 @@
 #include "runtime/ConditionCatalog.h"
 
 #include "runtime/FactTable.h"
+#include "runtime/Values.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -9,7 +10,6 @@
 namespace {
 
 const std::string kCluster = "EndGame";
-const std::string kExternalCluster = "&ExtVar&";
 constexpr int kClusterColumn = 3;
 
 // Appends one row per value of the attribute, none of them kept on offer after a pick.
@@ -67,7 +67,7 @@ std::vector<std::string> CollectClusterNames(const FactTable& rows) {
     std::vector<std::string> names;
     for (const FactRow& row : rows) {
         const std::string_view cluster = FactField(row, kClusterColumn);
-        if (cluster != kExternalCluster) {
+        if (cluster != kExtVarMarker) {
             names.emplace_back(cluster);
         }
     }
@@ -90,7 +90,7 @@ std::string FormatConditionReport(const FactTable& rows) {
     }
     report += "\n\n";
     bool first = true;
-    while (TakeRowOfCluster(remaining, kExternalCluster, row)) {
+    while (TakeRowOfCluster(remaining, kExtVarMarker, row)) {
         if (first) {
             report += "External variables\n";
             first = false;

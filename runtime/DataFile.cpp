@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <functional>
 #include <new>
 #include <string_view>
@@ -17,7 +18,19 @@ namespace {
 const std::string kFieldSeparator = "$$";
 const std::string kFactTag = "QvFact";
 constexpr std::array<std::string_view, 4> kSourceTags = {"QvDB", "QvFTP", "QvCOM", "QvSOC"};
-constexpr std::string_view kBlanks = " \t\v\r\n";
+
+// The position of the first character from `from` on that is not / that is a blank of Trim;
+// the text's size when there is none.
+std::size_t FirstNonBlank(std::string_view text, std::size_t from = 0) {
+    return static_cast<std::size_t>(
+        std::find_if_not(text.begin() + static_cast<std::ptrdiff_t>(from), text.end(),
+                         IsTrimmedBlank) -
+        text.begin());
+}
+std::size_t FirstBlank(std::string_view text) {
+    return static_cast<std::size_t>(std::find_if(text.begin(), text.end(), IsTrimmedBlank) -
+                                    text.begin());
+}
 
 bool IsExternalSourceTag(std::string_view field) {
     const std::string_view tag = TrimView(field);
@@ -55,15 +68,15 @@ public:
         if (start.ends_with('$')) {
             start.remove_suffix(1);
         }
-        const std::size_t wordStart = std::min(start.find_first_not_of(kBlanks), start.size());
+        const std::size_t wordStart = FirstNonBlank(start);
         const std::string_view word = start.substr(wordStart);
-        const std::size_t wordEnd = std::min(word.find_first_of(kBlanks), word.size());
+        const std::size_t wordEnd = FirstBlank(word);
         if (wordEnd == word.size()) {
             return std::any_of(kSourceTags.begin(), kSourceTags.end(),
                                [&](std::string_view tag) { return tag.starts_with(word); });
         }
         return IsExternalSourceTag(word.substr(0, wordEnd)) &&
-               word.find_first_not_of(kBlanks, wordEnd) == std::string_view::npos;
+               FirstNonBlank(word, wordEnd) == word.size();
     }
     std::size_t Count() const { return m_count; }
 

@@ -1,6 +1,7 @@
 #include "runtime/FactsFile.h"
 
 #include "runtime/FactKeySet.h"
+#include "runtime/FactLine.h"
 #include "runtime/FactRowArena.h"
 #include "runtime/FactTable.h"
 #include "runtime/FileRead.h"
@@ -18,32 +19,13 @@
 
 namespace {
 
-constexpr std::size_t kMinimumFields = 4;
-
-// The file row of the line's "$"-fields, placed in the arena. The fields' views go into the
-// caller's list, kept from line to line so that no line allocates for them.
-FactRow FactRowOfLine(std::string_view line, std::vector<std::string_view>& fields,
-                      FactRowArena& arena) {
-    fields.clear();
-    // One plain walk: a fact line's fields are a few characters each, shorter than a library
-    // search takes to start.
-    std::size_t start = 0;
-    for (std::size_t i = 0; i < line.size(); ++i) {
-        if (line[i] == '$') {
-            fields.push_back(line.substr(start, i - start));
-            start = i + 1;
-        }
-    }
-    fields.push_back(line.substr(start));
-    return FileFactRow(fields, arena);
-}
-
-// Collects the rows of the lines handed to it.
+// Collects the rows of the lines handed to it, placed in the arena. The fields' views are kept
+// from line to line so that no line allocates for them.
 class FactRowCollector {
 public:
     void operator()(std::string_view line) {
-        if (!TrimView(line).empty()) {
-            m_rows.push_back(FactRowOfLine(line, m_fields, m_arena));
+        if (ReadFactLineFields(line, m_fields)) {
+            m_rows.push_back(FileFactRow(m_fields, m_arena));
         }
     }
     FactTable Take() { return std::move(m_rows); }
@@ -117,8 +99,8 @@ private:
 namespace {
 
 void PadAndAddSource(std::vector<std::string_view>& fields) {
-    if (fields.size() < kMinimumFields) {
-        fields.resize(kMinimumFields);
+    if (fields.size() < kFactLineFields) {
+        fields.resize(kFactLineFields);
     }
     fields.emplace_back(kFromFactFile);
 }

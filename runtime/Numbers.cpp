@@ -1,5 +1,7 @@
 #include "runtime/Numbers.h"
 
+#include "runtime/StringUtil.h"
+
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -8,17 +10,13 @@
 
 namespace {
 
-bool IsSpace(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
-
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
 // Skips leading white space and one optional sign; returns true for "-".
 bool SkipSpaceAndSign(std::string_view text, std::size_t& pos) {
-    while (pos < text.size() && IsSpace(text[pos])) {
+    while (pos < text.size() && IsCWhiteSpace(text[pos])) {
         ++pos;
     }
     bool negative = false;

@@ -35,8 +35,13 @@ void ReplaceAll(std::string& text, std::string search, std::string replacement);
 // Inline: the fact lookups call these for every row they walk.
 
 // One of the blanks that Trim removes.
-inline bool IsTrimmedBlank(char c) {
+constexpr bool IsTrimmedBlank(char c) {
     return c == ' ' || c == '\t' || c == '\v' || c == '\r' || c == '\n';
+}
+
+// One of the C library's white-space characters in the "C" locale: the blanks of Trim and \f.
+constexpr bool IsCWhiteSpace(char c) {
+    return c == ' ' || (c >= '\t' && c <= '\r'); // \t \n \v \f \r
 }
 
 inline std::string_view TrimView(std::string_view text) {

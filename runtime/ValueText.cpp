@@ -16,19 +16,15 @@ bool IsDigit(char c) {
 
 constexpr int kMonthDays[13] = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 
-bool IsWhiteSpace(char c) {
-    return c == ' ' || (c >= '\t' && c <= '\r'); // \t \n \v \f \r
-}
-
 } // namespace
 
 std::string TrimWhiteSpace(const std::string& text) {
     std::size_t begin = 0;
     std::size_t end = text.size();
-    while (end > begin && IsWhiteSpace(text[end - 1])) {
+    while (end > begin && IsCWhiteSpace(text[end - 1])) {
         --end;
     }
-    while (begin < end && IsWhiteSpace(text[begin])) {
+    while (begin < end && IsCWhiteSpace(text[begin])) {
         ++begin;
     }
     return text.substr(begin, end - begin);

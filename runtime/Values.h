@@ -21,6 +21,9 @@ inline constexpr SourceKind kSourceCom = 8;
 inline constexpr SourceKind kSourceFtp = 9;
 inline constexpr SourceKind kSourceSocket = 10;
 
+// The cluster [3] of an externally sourced variable's fact rows.
+inline constexpr char kExtVarMarker[] = "&ExtVar&";
+
 // Source texts: the last field of a fact row.
 inline constexpr char kFromUser[] = " from the User";
 inline constexpr char kFromDatabase[] = " from the Database";

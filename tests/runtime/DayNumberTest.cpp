@@ -8,6 +8,7 @@
 namespace {
 
 struct DayCase {
+    const char* name;
     int year;
     int month;
     int day;
@@ -34,11 +35,14 @@ TEST_P(DayNumberCases, CountsFromTheThirtiethOfDecember1899AndBack) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Dates, DayNumberCases,
-                         ::testing::Values(DayCase{1899, 12, 30, 0}, DayCase{1899, 12, 29, -1},
-                                           DayCase{1900, 1, 1, 2}, DayCase{1999, 12, 31, 36525},
-                                           DayCase{2000, 2, 29, 36585}, DayCase{100, 1, 1, -657434},
-                                           DayCase{9999, 12, 31, 2958465}),
-                         NumberedBy(DateText));
+                         ::testing::Values(DayCase{"DayZero", 1899, 12, 30, 0},
+                                           DayCase{"DayBefore", 1899, 12, 29, -1},
+                                           DayCase{"NewYear1900", 1900, 1, 1, 2},
+                                           DayCase{"EndOf1999", 1999, 12, 31, 36525},
+                                           DayCase{"LeapDay2000", 2000, 2, 29, 36585},
+                                           DayCase{"EarliestYear", 100, 1, 1, -657434},
+                                           DayCase{"LatestDay", 9999, 12, 31, 2958465}),
+                         CaseNameField{});
 
 TEST(DayNumber, RefusesDatesThatDoNotExist) {
     EXPECT_FALSE(DayNumber(2001, 2, 29));

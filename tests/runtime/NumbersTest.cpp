@@ -16,6 +16,7 @@
 namespace {
 
 struct DoubleCase {
+    const char* name;
     std::string text;
     double value;
 };
@@ -33,27 +34,36 @@ TEST_P(ReadDoubleTest, ReadsLikeTheClassicAtof) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ReadDoubleTest,
-    ::testing::Values(DoubleCase{"100.000000", 100.0}, DoubleCase{" 100", 100.0},
-                      DoubleCase{"62.5", 62.5}, DoubleCase{" \t\n\v\f\r7", 7.0},
-                      DoubleCase{"-0.4", -0.4}, DoubleCase{"+3", 3.0}, DoubleCase{"1e5", 1e5},
-                      DoubleCase{"1.5E-3", 1.5e-3}, DoubleCase{"2E+2", 200.0},
-                      DoubleCase{".5", 0.5}, DoubleCase{"5.", 5.0}, DoubleCase{"007.25", 7.25},
-                      // Reading stops at the first character that cannot continue the number.
-                      DoubleCase{"12abc", 12.0}, DoubleCase{"1e", 1.0}, DoubleCase{"1e+", 1.0},
-                      DoubleCase{"1ex", 1.0}, DoubleCase{"3.5.1", 3.5}, DoubleCase{"1,5", 1.0},
-                      DoubleCase{"42 CNF 10", 42.0}, DoubleCase{"1e5e3", 1e5},
-                      // Nothing readable gives 0.
-                      DoubleCase{"", 0.0}, DoubleCase{"   ", 0.0}, DoubleCase{"abc", 0.0},
-                      DoubleCase{"-", 0.0}, DoubleCase{"+-1", 0.0}, DoubleCase{"- 1", 0.0},
-                      DoubleCase{".", 0.0}, DoubleCase{"e5", 0.0}, DoubleCase{"Y ", 0.0},
-                      // No hex, infinity or NaN spellings.
-                      DoubleCase{"0x1A", 0.0}, DoubleCase{"inf", 0.0}, DoubleCase{"-INFINITY", 0.0},
-                      DoubleCase{"nan", 0.0},
-                      // Underflow gives zero; long mantissas and huge exponents are read safely.
-                      DoubleCase{"1e-400", 0.0}, DoubleCase{"0.000e99999999999999999999", 0.0},
-                      DoubleCase{"1e-99999999999999999999", 0.0},
-                      DoubleCase{"0." + std::string(400, '0') + "1e400", 0.1}),
-    NumberedBy([](const DoubleCase& c) { return c.text; }));
+    ::testing::Values(
+        DoubleCase{"FixedSix", "100.000000", 100.0}, DoubleCase{"LeadingBlank", " 100", 100.0},
+        DoubleCase{"Fraction", "62.5", 62.5},
+        DoubleCase{"AllSixBlanksSkipped", " \t\n\v\f\r7", 7.0},
+        DoubleCase{"Negative", "-0.4", -0.4}, DoubleCase{"PlusSign", "+3", 3.0},
+        DoubleCase{"Exponent", "1e5", 1e5},
+        DoubleCase{"NegativeExponentCapitalE", "1.5E-3", 1.5e-3},
+        DoubleCase{"PlusExponent", "2E+2", 200.0}, DoubleCase{"NoLeadingDigit", ".5", 0.5},
+        DoubleCase{"NoFractionDigit", "5.", 5.0}, DoubleCase{"LeadingZeros", "007.25", 7.25},
+        // Reading stops at the first character that cannot continue the number.
+        DoubleCase{"StopsAtLetters", "12abc", 12.0}, DoubleCase{"BareExponentMark", "1e", 1.0},
+        DoubleCase{"ExponentSignWithoutDigits", "1e+", 1.0},
+        DoubleCase{"ExponentMarkThenLetter", "1ex", 1.0},
+        DoubleCase{"SecondPointEnds", "3.5.1", 3.5}, DoubleCase{"CommaEnds", "1,5", 1.0},
+        DoubleCase{"ValueEntry", "42 CNF 10", 42.0}, DoubleCase{"SecondExponentEnds", "1e5e3", 1e5},
+        // Nothing readable gives 0.
+        DoubleCase{"Empty", "", 0.0}, DoubleCase{"OnlyBlanks", "   ", 0.0},
+        DoubleCase{"Letters", "abc", 0.0}, DoubleCase{"LoneMinus", "-", 0.0},
+        DoubleCase{"TwoSigns", "+-1", 0.0}, DoubleCase{"BlankAfterSign", "- 1", 0.0},
+        DoubleCase{"LonePoint", ".", 0.0}, DoubleCase{"ExponentWithoutMantissa", "e5", 0.0},
+        DoubleCase{"LetterThenBlank", "Y ", 0.0},
+        // No hex, infinity or NaN spellings.
+        DoubleCase{"NoHex", "0x1A", 0.0}, DoubleCase{"NoInf", "inf", 0.0},
+        DoubleCase{"NoInfinity", "-INFINITY", 0.0}, DoubleCase{"NoNan", "nan", 0.0},
+        // Underflow gives zero; long mantissas and huge exponents are read safely.
+        DoubleCase{"Underflow", "1e-400", 0.0},
+        DoubleCase{"ZeroWithHugeExponent", "0.000e99999999999999999999", 0.0},
+        DoubleCase{"HugeNegativeExponent", "1e-99999999999999999999", 0.0},
+        DoubleCase{"LongMantissaHugeExponent", "0." + std::string(400, '0') + "1e400", 0.1}),
+    CaseNameField{});
 
 TEST(ReadDoubleOverflowTest, GivesHugeValWithTheSign) {
     EXPECT_EQ(ReadDouble("1e400"), HUGE_VAL);
@@ -80,6 +90,7 @@ TEST(ReadDoubleSignTest, NegativeZeroKeepsItsSign) {
 }
 
 struct IntCase {
+    const char* name;
     std::string text;
     std::int32_t value;
 };
@@ -100,19 +111,25 @@ constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ReadIntTest,
-    ::testing::Values(IntCase{"2", 2}, IntCase{"2 ", 2}, IntCase{" \t\n\v\f\r-17", -17},
-                      IntCase{"+5", 5}, IntCase{"100.000000", 100}, IntCase{"62.5", 62},
-                      IntCase{"12abc", 12}, IntCase{"1e5", 1}, IntCase{"", 0}, IntCase{"abc", 0},
-                      IntCase{"-", 0}, IntCase{"--1", 0}, IntCase{"0x1F", 0}, IntCase{"inf", 0},
-                      IntCase{"00042", 42},
+    ::testing::Values(IntCase{"Digit", "2", 2}, IntCase{"TrailingBlank", "2 ", 2},
+                      IntCase{"AllSixBlanksThenNegative", " \t\n\v\f\r-17", -17},
+                      IntCase{"PlusSign", "+5", 5}, IntCase{"StopsAtPoint", "100.000000", 100},
+                      IntCase{"FractionCut", "62.5", 62}, IntCase{"StopsAtLetters", "12abc", 12},
+                      IntCase{"StopsAtExponent", "1e5", 1}, IntCase{"Empty", "", 0},
+                      IntCase{"Letters", "abc", 0}, IntCase{"LoneMinus", "-", 0},
+                      IntCase{"TwoMinus", "--1", 0}, IntCase{"NoHex", "0x1F", 0},
+                      IntCase{"NoInf", "inf", 0}, IntCase{"LeadingZeros", "00042", 42},
                       // Clamped at the 32-bit range.
-                      IntCase{"2147483647", kMax}, IntCase{"2147483648", kMax},
-                      IntCase{"-2147483648", kMin}, IntCase{"-2147483649", kMin},
-                      IntCase{"99999999999999999999999", kMax},
-                      IntCase{"-99999999999999999999999", kMin}),
-    NumberedBy([](const IntCase& c) { return c.text; }));
+                      IntCase{"Largest", "2147483647", kMax},
+                      IntCase{"OneOverLargestClamped", "2147483648", kMax},
+                      IntCase{"Smallest", "-2147483648", kMin},
+                      IntCase{"OneUnderSmallestClamped", "-2147483649", kMin},
+                      IntCase{"HugeClampedHigh", "99999999999999999999999", kMax},
+                      IntCase{"HugeClampedLow", "-99999999999999999999999", kMin}),
+    CaseNameField{});
 
 struct FormatCase {
+    const char* name;
     double value;
     std::string text;
 };
@@ -129,15 +146,20 @@ TEST_P(FormatFixedTest, WritesLikePrintfF) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, FormatFixedTest,
-    ::testing::Values(FormatCase{100.0, "100.000000"}, FormatCase{62.5, "62.500000"},
-                      FormatCase{0.0, "0.000000"}, FormatCase{-0.0, "-0.000000"},
-                      FormatCase{-0.4, "-0.400000"}, FormatCase{99.9999999, "100.000000"},
+    ::testing::Values(FormatCase{"Hundred", 100.0, "100.000000"},
+                      FormatCase{"Half", 62.5, "62.500000"}, FormatCase{"Zero", 0.0, "0.000000"},
+                      FormatCase{"NegativeZero", -0.0, "-0.000000"},
+                      FormatCase{"NegativeFraction", -0.4, "-0.400000"},
+                      FormatCase{"RoundsUpToHundred", 99.9999999, "100.000000"},
                       // Rounding follows the double's exact binary value, ties to even.
-                      FormatCase{0.0000005, "0.000000"}, FormatCase{0.0000015, "0.000002"},
-                      FormatCase{0.0078125, "0.007812"}, FormatCase{0.0234375, "0.023438"},
-                      FormatCase{1e6, "1000000.000000"}, FormatCase{56.25, "56.250000"},
-                      FormatCase{1.0 / 3.0, "0.333333"}),
-    NumberedBy([](const FormatCase& c) { return c.text; }));
+                      FormatCase{"HalfMillionthTiesToEven", 0.0000005, "0.000000"},
+                      FormatCase{"OneAndHalfMillionthsRoundUp", 0.0000015, "0.000002"},
+                      FormatCase{"BinaryTieDown", 0.0078125, "0.007812"},
+                      FormatCase{"BinaryTieUp", 0.0234375, "0.023438"},
+                      FormatCase{"Million", 1e6, "1000000.000000"},
+                      FormatCase{"Quarter", 56.25, "56.250000"},
+                      FormatCase{"Third", 1.0 / 3.0, "0.333333"}),
+    CaseNameField{});
 
 TEST(FormatFixedLargeTest, WritesEveryDigitOfAHugeNumber) {
     const std::string text = FormatFixed(1e300);

@@ -11,6 +11,7 @@ namespace {
 using Pieces = std::vector<std::string>;
 
 struct SplitCase {
+    const char* name;
     std::string text;
     std::string delimiter;
     Pieces pieces;
@@ -39,22 +40,27 @@ TEST_P(SplitTest, InPlaceGivesTheSamePiecesAndEmptiesTheText) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SplitTest,
-    ::testing::Values(SplitCase{"", ";", {""}}, SplitCase{"", "$$", {""}},
-                      SplitCase{"a;", ";", {"a", ""}}, SplitCase{";a", ";", {"", "a"}},
-                      SplitCase{"a;;b", ";", {"a", "", "b"}}, SplitCase{"abc", ";", {"abc"}},
-                      SplitCase{"Safe", ";", {"Safe"}}, SplitCase{"a$$$b", "$$", {"a", "$b"}},
-                      SplitCase{"$$$$", "$$", {"", "", ""}},
-                      SplitCase{"TRUE CNF 100", "CNF", {"TRUE ", " 100"}},
-                      SplitCase{"2", "CNF", {"2"}},
-                      SplitCase{"12/31/2004", "/", {"12", "31", "2004"}},
-                      SplitCase{"12//2004", "/", {"12", "", "2004"}},
-                      SplitCase{"Red CNF 80,Blue CNF 60", ",", {"Red CNF 80", "Blue CNF 60"}},
-                      SplitCase{"a$b$$c", "$", {"a", "b", "", "c"}},
-                      // An empty delimiter must not hang: the text comes back whole.
-                      SplitCase{"abc", "", {"abc"}}, SplitCase{"", "", {""}}),
-    NumberedBy([](const SplitCase& c) { return c.text + " by " + c.delimiter; }));
+    ::testing::Values(
+        SplitCase{"EmptyText", "", ";", {""}}, SplitCase{"EmptyTextLongDelimiter", "", "$$", {""}},
+        SplitCase{"EmptyLastPiece", "a;", ";", {"a", ""}},
+        SplitCase{"EmptyFirstPiece", ";a", ";", {"", "a"}},
+        SplitCase{"EmptyMiddlePiece", "a;;b", ";", {"a", "", "b"}},
+        SplitCase{"NoDelimiter", "abc", ";", {"abc"}}, SplitCase{"OneWord", "Safe", ";", {"Safe"}},
+        SplitCase{"OverlapTakesFirstMatch", "a$$$b", "$$", {"a", "$b"}},
+        SplitCase{"OnlyDelimiters", "$$$$", "$$", {"", "", ""}},
+        SplitCase{"WordDelimiter", "TRUE CNF 100", "CNF", {"TRUE ", " 100"}},
+        SplitCase{"WordDelimiterAbsent", "2", "CNF", {"2"}},
+        SplitCase{"DateParts", "12/31/2004", "/", {"12", "31", "2004"}},
+        SplitCase{"DateEmptyDay", "12//2004", "/", {"12", "", "2004"}},
+        SplitCase{"ValueList", "Red CNF 80,Blue CNF 60", ",", {"Red CNF 80", "Blue CNF 60"}},
+        SplitCase{"EmptyPieceBetweenDoubles", "a$b$$c", "$", {"a", "b", "", "c"}},
+        // An empty delimiter must not hang: the text comes back whole.
+        SplitCase{"EmptyDelimiterGivesTextWhole", "abc", "", {"abc"}},
+        SplitCase{"EmptyDelimiterEmptyText", "", "", {""}}),
+    CaseNameField{});
 
 struct TrimCase {
+    const char* name;
     std::string text;
     std::string trimmed;
 };
@@ -69,14 +75,17 @@ TEST_P(TrimTest, RemovesExactlyTheFiveBlanksAtBothEnds) {
     EXPECT_EQ(Trim(GetParam().text), GetParam().trimmed);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, TrimTest,
-                         ::testing::Values(TrimCase{" \tx y\r\n", "x y"}, TrimCase{"   ", ""},
-                                           TrimCase{"", ""}, TrimCase{"\v\vz\v", "z"},
-                                           TrimCase{"TRUE ", "TRUE"}, TrimCase{"\fx", "\fx"},
-                                           TrimCase{"x\f", "x\f"},
-                                           TrimCase{std::string("x\0", 2), std::string("x\0", 2)},
-                                           TrimCase{"a  b", "a  b"}),
-                         NumberedBy([](const TrimCase& c) { return c.text; }));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TrimTest,
+    ::testing::Values(TrimCase{"AllFiveBlanks", " \tx y\r\n", "x y"},
+                      TrimCase{"OnlyBlanks", "   ", ""}, TrimCase{"Empty", "", ""},
+                      TrimCase{"VerticalTabs", "\v\vz\v", "z"},
+                      TrimCase{"TrailingSpace", "TRUE ", "TRUE"},
+                      TrimCase{"LeadingFormFeedKept", "\fx", "\fx"},
+                      TrimCase{"TrailingFormFeedKept", "x\f", "x\f"},
+                      TrimCase{"TrailingNulKept", std::string("x\0", 2), std::string("x\0", 2)},
+                      TrimCase{"InnerBlanksKept", "a  b", "a  b"}),
+    CaseNameField{});
 
 // The comparisons without copies agree with comparing copies, for every pair of texts.
 TEST(TrimmedEqualsTest, AgreesWithComparingTheTrimmedCopy) {
@@ -92,6 +101,7 @@ TEST(TrimmedEqualsTest, AgreesWithComparingTheTrimmedCopy) {
 }
 
 struct LeftCase {
+    const char* name;
     std::string text;
     std::size_t n;
     std::string left;
@@ -109,13 +119,17 @@ TEST_P(LeftTest, GivesTheFirstCharacters) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, LeftTest,
-    ::testing::Values(LeftCase{"", 5, ""}, LeftCase{"abc", 0, ""}, LeftCase{"abc", 10, "abc"},
-                      LeftCase{"abc", 3, "abc"}, LeftCase{"100.000000", 3, "100"},
-                      LeftCase{"100", std::string::npos, "100"}, LeftCase{"&Red", 1, "&"},
-                      LeftCase{"", 1, ""}),
-    NumberedBy([](const LeftCase& c) { return c.text + " " + std::to_string(c.n); }));
+    ::testing::Values(LeftCase{"EmptyText", "", 5, ""}, LeftCase{"ZeroCount", "abc", 0, ""},
+                      LeftCase{"CountBeyondEnd", "abc", 10, "abc"},
+                      LeftCase{"CountIsLength", "abc", 3, "abc"},
+                      LeftCase{"NumberPrefix", "100.000000", 3, "100"},
+                      LeftCase{"NposGivesWhole", "100", std::string::npos, "100"},
+                      LeftCase{"OneCharacter", "&Red", 1, "&"},
+                      LeftCase{"EmptyTextOneCharacter", "", 1, ""}),
+    CaseNameField{});
 
 struct ReplaceCase {
+    const char* name;
     std::string text;
     std::string search;
     std::string replacement;
@@ -138,15 +152,18 @@ TEST_P(ReplaceAllTest, ReplacesInPlace) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ReplaceAllTest,
-    ::testing::Values(ReplaceCase{"a-b-c", "-", "+", "a+b+c"},
+    ::testing::Values(ReplaceCase{"EverySeparator", "a-b-c", "-", "+", "a+b+c"},
                       // After a removal the search resumes one character further on.
-                      ReplaceCase{"aab", "a", "", "ab"}, ReplaceCase{"aaaa", "a", "", "aa"},
-                      ReplaceCase{"x\\y\\z", "\\", "/", "x/y/z"},
-                      ReplaceCase{"abcabc", "bc", "XYZ", "aXYZaXYZ"},
-                      ReplaceCase{"none", "q", "r", "none"}, ReplaceCase{"", "a", "b", ""},
+                      ReplaceCase{"RemovalSkipsNext", "aab", "a", "", "ab"},
+                      ReplaceCase{"RemovalsHalveRun", "aaaa", "a", "", "aa"},
+                      ReplaceCase{"Backslashes", "x\\y\\z", "\\", "/", "x/y/z"},
+                      ReplaceCase{"LongerReplacement", "abcabc", "bc", "XYZ", "aXYZaXYZ"},
+                      ReplaceCase{"NotFound", "none", "q", "r", "none"},
+                      ReplaceCase{"EmptyText", "", "a", "b", ""},
                       // Cases that would rescan their own replacement forever end at once.
-                      ReplaceCase{"a", "a", "aa", "aa"}, ReplaceCase{"xax", "a", "ba", "xbax"},
-                      ReplaceCase{"abc", "", "X", "abc"}),
-    NumberedBy([](const ReplaceCase& c) { return c.text + " " + c.search + " " + c.replacement; }));
+                      ReplaceCase{"ReplacementHoldsSearch", "a", "a", "aa", "aa"},
+                      ReplaceCase{"ReplacementEndsWithSearch", "xax", "a", "ba", "xbax"},
+                      ReplaceCase{"EmptySearchChangesNothing", "abc", "", "X", "abc"}),
+    CaseNameField{});
 
 } // namespace

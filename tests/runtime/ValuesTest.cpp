@@ -23,6 +23,7 @@ TEST(SourceTextTest, NamesTheSourceOfEachKindThatYieldsFacts) {
 }
 
 struct EntryCase {
+    const char* name;
     std::string entry;
     std::string value;
     std::string cnf;
@@ -47,15 +48,16 @@ TEST_P(ReadValueEntryTest, SplitsAtTheLettersCnf) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ReadValueEntryTest,
-    ::testing::Values(EntryCase{"TRUE CNF 100", "TRUE ", " 100", true, 100.0},
-                      EntryCase{"2 CNF 90", "2 ", " 90", true, 90.0},
-                      EntryCase{"Safe CNF 62", "Safe ", " 62", true, 62.0},
-                      EntryCase{"Lost CNF 100.000000", "Lost ", " 100.000000", true, 100.0},
-                      // A value holding "CNF" does not read back.
-                      EntryCase{"XCNFY CNF 100", "X", "Y ", true, 0.0},
-                      EntryCase{"A", "A", "", false, 0.0}, EntryCase{"", "", "", false, 0.0},
-                      EntryCase{" CNF 100", " ", " 100", true, 100.0}),
-    NumberedBy([](const EntryCase& c) { return c.entry; }));
+    ::testing::Values(
+        EntryCase{"Boolean", "TRUE CNF 100", "TRUE ", " 100", true, 100.0},
+        EntryCase{"Integer", "2 CNF 90", "2 ", " 90", true, 90.0},
+        EntryCase{"Word", "Safe CNF 62", "Safe ", " 62", true, 62.0},
+        EntryCase{"FullCnfText", "Lost CNF 100.000000", "Lost ", " 100.000000", true, 100.0},
+        // A value holding "CNF" does not read back.
+        EntryCase{"ValueHoldingCnfNotReadBack", "XCNFY CNF 100", "X", "Y ", true, 0.0},
+        EntryCase{"NoCnf", "A", "A", "", false, 0.0}, EntryCase{"Empty", "", "", "", false, 0.0},
+        EntryCase{"BlankValue", " CNF 100", " ", " 100", true, 100.0}),
+    CaseNameField{});
 
 TEST(ValueEntryTest, MadeEntriesReadBack) {
     const ValueEntry entry = MakeValueEntry("Safe", ShownCnfText(FullCnfText(62.5)));
@@ -74,6 +76,7 @@ TEST(ValueEntryTest, AStringAnswerWithACommaLosesItsFirstCnf) {
 }
 
 struct CnfTextCase {
+    const char* name;
     double cnf;
     std::string full;
     std::string shown;
@@ -96,13 +99,15 @@ TEST_P(CnfTextTest, FullTextIsPercentFAndShownTextIsCutNotRounded) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CnfTextTest,
-    ::testing::Values(CnfTextCase{100.0, "100.000000", "100"}, CnfTextCase{62.5, "62.500000", "62"},
-                      CnfTextCase{99.9999999, "100.000000", "100"},
-                      CnfTextCase{99.9, "99.900000", "99"}, CnfTextCase{0.0, "0.000000", "0"},
-                      CnfTextCase{-0.4, "-0.400000", "-0"},
-                      CnfTextCase{1e6, "1000000.000000", "1000000"},
-                      CnfTextCase{1e300, "", FullCnfText(1e300).substr(0, 301)}),
-    NumberedBy([](const CnfTextCase& c) { return c.shown; }));
+    ::testing::Values(CnfTextCase{"Hundred", 100.0, "100.000000", "100"},
+                      CnfTextCase{"HalfCut", 62.5, "62.500000", "62"},
+                      CnfTextCase{"RoundsUpToHundred", 99.9999999, "100.000000", "100"},
+                      CnfTextCase{"CutNotRounded", 99.9, "99.900000", "99"},
+                      CnfTextCase{"Zero", 0.0, "0.000000", "0"},
+                      CnfTextCase{"NegativeKeepsSign", -0.4, "-0.400000", "-0"},
+                      CnfTextCase{"Million", 1e6, "1000000.000000", "1000000"},
+                      CnfTextCase{"HugeCutAtLength", 1e300, "", FullCnfText(1e300).substr(0, 301)}),
+    CaseNameField{});
 
 // The shown text made straight from the number is the one cut from its full text.
 TEST(ShownCnfTextTest, ShownTextOfANumberIsTheCutFullText) {
@@ -138,6 +143,7 @@ TEST(MultiplyCnfTest, MultipliesOnTheHundredScale) {
 }
 
 struct DateCase {
+    const char* name;
     std::string text;
     double day;
 };
@@ -152,18 +158,24 @@ TEST_P(DateToDoubleTest, CountsDaysFromTheEndOf1899) {
     EXPECT_EQ(DateToDouble(GetParam().text), GetParam().day) << '"' << GetParam().text << '"';
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, DateToDoubleTest,
-    ::testing::Values(DateCase{"12/30/1899", 0}, DateCase{"12/31/1899", 1},
-                      DateCase{"01/01/1900", 2}, DateCase{"1/1/1900", 2},
-                      DateCase{"03/01/1900", 61}, DateCase{"12/31/1999", 36525},
-                      DateCase{"01/01/2000", 36526}, DateCase{"02/29/2000", 36585},
-                      DateCase{"02/29/2004", 38046}, DateCase{"12/31/2004", 38352},
-                      DateCase{"12/29/1899", -1}, DateCase{"01/01/0100", -657434},
-                      DateCase{"12/31/9999", 2958465},
-                      // The value part of an entry ends with a blank.
-                      DateCase{"12/31/1999 ", 36525}, DateCase{" \t12/31/1999\r\n", 36525}),
-    NumberedBy([](const DateCase& c) { return c.text; }));
+INSTANTIATE_TEST_SUITE_P(Cases, DateToDoubleTest,
+                         ::testing::Values(DateCase{"DayZero", "12/30/1899", 0},
+                                           DateCase{"DayOne", "12/31/1899", 1},
+                                           DateCase{"NewYear1900", "01/01/1900", 2},
+                                           DateCase{"OneDigitMonthAndDay", "1/1/1900", 2},
+                                           DateCase{"March1900", "03/01/1900", 61},
+                                           DateCase{"EndOf1999", "12/31/1999", 36525},
+                                           DateCase{"NewYear2000", "01/01/2000", 36526},
+                                           DateCase{"LeapDay2000", "02/29/2000", 36585},
+                                           DateCase{"LeapDay2004", "02/29/2004", 38046},
+                                           DateCase{"EndOf2004", "12/31/2004", 38352},
+                                           DateCase{"BeforeDayZero", "12/29/1899", -1},
+                                           DateCase{"EarliestYear", "01/01/0100", -657434},
+                                           DateCase{"LatestDay", "12/31/9999", 2958465},
+                                           // The value part of an entry ends with a blank.
+                                           DateCase{"TrailingBlank", "12/31/1999 ", 36525},
+                                           DateCase{"BlanksAround", " \t12/31/1999\r\n", 36525}),
+                         CaseNameField{});
 
 TEST(DateToDoubleOrderTest, LaterDatesGiveLargerNumbers) {
     EXPECT_GT(DateToDouble("12/31/2004"), DateToDouble("01/01/2004"));
@@ -173,26 +185,47 @@ TEST(DateToDoubleOrderTest, LaterDatesGiveLargerNumbers) {
     EXPECT_EQ(DateToDouble("03/01/1900") - DateToDouble("02/28/1900"), 1);
 }
 
-class DateToDoubleRefusesTest : public ::testing::TestWithParam<std::string> {};
+struct RefusedDate {
+    const char* name;
+    std::string text;
+};
+
+void PrintTo(const RefusedDate& c, std::ostream* os) {
+    *os << ::testing::PrintToString(c.text);
+}
+
+class DateToDoubleRefusesTest : public ::testing::TestWithParam<RefusedDate> {};
 
 TEST_P(DateToDoubleRefusesTest, ThrowsTheConversionText) {
     try {
-        DateToDouble(GetParam());
-        ADD_FAILURE() << "accepted \"" << GetParam() << '"';
+        DateToDouble(GetParam().text);
+        ADD_FAILURE() << "accepted \"" << GetParam().text << '"';
     } catch (const TextError& error) {
         EXPECT_EQ(error.Text(), "Error while converting date to double");
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, DateToDoubleRefusesTest,
-                         ::testing::Values("02/30/2004", "13/01/2004", "02/29/2001", "02/29/1900",
-                                           "00/10/2004", "01/00/2004", "04/31/2004", "01/32/2004",
-                                           "abc", "", " ", "12/31", "12/31/2004/1", "12//2004",
-                                           "/12/2004", "12-31-2004", "1 2/31/2004", "12/31/ 2004",
-                                           "12/31/2004x", "+1/01/2004", "001/01/2004",
-                                           "01/001/2004", "01/01/04", "01/01/99", "01/01/10000",
-                                           "12/31/0099", "99999999999/1/2004", "\f12/31/2004"),
-                         NumberedBy([](const std::string& text) { return text; }));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DateToDoubleRefusesTest,
+    ::testing::Values(
+        RefusedDate{"NoThirtiethOfFebruary", "02/30/2004"},
+        RefusedDate{"MonthThirteen", "13/01/2004"},
+        RefusedDate{"LeapDayOfCommonYear", "02/29/2001"},
+        RefusedDate{"LeapDayOf1900", "02/29/1900"}, RefusedDate{"MonthZero", "00/10/2004"},
+        RefusedDate{"DayZero", "01/00/2004"}, RefusedDate{"ThirtyFirstOfApril", "04/31/2004"},
+        RefusedDate{"DayThirtyTwo", "01/32/2004"}, RefusedDate{"Letters", "abc"},
+        RefusedDate{"Empty", ""}, RefusedDate{"Blank", " "}, RefusedDate{"NoYear", "12/31"},
+        RefusedDate{"FourParts", "12/31/2004/1"}, RefusedDate{"EmptyDay", "12//2004"},
+        RefusedDate{"EmptyMonth", "/12/2004"}, RefusedDate{"Dashes", "12-31-2004"},
+        RefusedDate{"BlankInsideMonth", "1 2/31/2004"},
+        RefusedDate{"BlankBeforeYear", "12/31/ 2004"}, RefusedDate{"TrailingLetter", "12/31/2004x"},
+        RefusedDate{"PlusSign", "+1/01/2004"}, RefusedDate{"ThreeDigitMonth", "001/01/2004"},
+        RefusedDate{"ThreeDigitDay", "01/001/2004"}, RefusedDate{"TwoDigitYear04", "01/01/04"},
+        RefusedDate{"TwoDigitYear99", "01/01/99"}, RefusedDate{"FiveDigitYear", "01/01/10000"},
+        RefusedDate{"YearBeforeHundred", "12/31/0099"},
+        RefusedDate{"HugeMonth", "99999999999/1/2004"},
+        RefusedDate{"LeadingFormFeed", "\f12/31/2004"}),
+    CaseNameField{});
 
 TEST(JoinPathTest, JoinsWithOneSlash) {
     EXPECT_EQ(JoinPath("/home/user", "Facts.cnf"), "/home/user/Facts.cnf");

@@ -1,0 +1,14 @@
+#pragma once
+// One line of a facts file: its fields are the pieces between the "$" signs.
+
+#include <cstddef>
+#include <string_view>
+#include <vector>
+
+// Every fact row read from a line has at least the name, value, CNF and cluster fields.
+inline constexpr std::size_t kFactLineFields = 4;
+
+// Puts the line's "$"-fields, empty ones included, padded with empty fields to
+// kFactLineFields, into `fields` (emptied first; the views look into the line). An empty or
+// blank line gives no fields and false.
+bool ReadFactLineFields(std::string_view line, std::vector<std::string_view>& fields);
