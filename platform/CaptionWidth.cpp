@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QWidget>
+#include <QWindow>
 
 namespace {
 
@@ -30,10 +31,14 @@ std::optional<WindowFrame> ShownFrame(const QWidget* window) {
     if (window == nullptr || !window->isWindow() || !window->isVisible()) {
         return std::nullopt;
     }
-    const QRect inner = window->geometry();
-    const QRect outer = window->frameGeometry();
-    const WindowFrame frame{inner.left() - outer.left(), inner.top() - outer.top(),
-                            outer.right() - inner.right(), outer.bottom() - inner.bottom()};
+    // The native window's margins, asked of the window system when they changed: the widget's
+    // own frame geometry can keep margins read before the window manager framed the window.
+    const QWindow* handle = window->windowHandle();
+    if (handle == nullptr) {
+        return std::nullopt;
+    }
+    const QMargins margins = handle->frameMargins();
+    const WindowFrame frame{margins.left(), margins.top(), margins.right(), margins.bottom()};
     // A frame with no title bar above its bottom border is no window manager's.
     if (frame.top <= frame.bottom) {
         return std::nullopt;

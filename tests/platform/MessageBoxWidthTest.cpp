@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QFont>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
@@ -106,6 +107,9 @@ TEST(MessageBoxTitleBar, ShownBoxFitsItsCaptionInTheRealFrame) {
     QApplication::setApplicationName(u"Kelvaroth"_s);
     QWidget owner;
     owner.resize(300, 200);
+    if (QGuiApplication::platformName() == u"offscreen"_s) {
+        GTEST_SKIP() << "no window manager frames windows offscreen";
+    }
     owner.show();
     if (!WaitForFrame(owner)) {
         GTEST_SKIP() << "no window manager frames windows on this display";
