@@ -9,6 +9,7 @@
 #include "runtime/FactTable.h"
 #include "runtime/FileRead.h"
 
+#include <array>
 #include <optional>
 
 namespace {
@@ -32,10 +33,13 @@ void CFactFile::InitGridHeader() {
 
 void CFactFile::ShowFact(int row, const FactRow& fact) {
     // Bytes that are not UTF-8 come back unchanged from a cell the user does not edit.
-    m_grid->SetTextMatrixBytes(row, kClusterColumn, ShownCluster(FactField(fact, kCluster)));
-    m_grid->SetTextMatrixBytes(row, kNameColumn, FactField(fact, kName));
-    m_grid->SetTextMatrixBytes(row, kValueColumn, FactField(fact, kValue));
-    m_grid->SetTextMatrixBytes(row, kCnfColumn, ShownCnf(FactField(fact, kCnf)));
+    const std::string cluster = ShownCluster(FactField(fact, kCluster));
+    const std::string cnf = ShownCnf(FactField(fact, kCnf));
+    static_assert(kClusterColumn + 1 == kNameColumn && kNameColumn + 1 == kValueColumn &&
+                  kValueColumn + 1 == kCnfColumn);
+    const std::array<std::string_view, 4> cells{cluster, FactField(fact, kName),
+                                                FactField(fact, kValue), cnf};
+    m_grid->SetRowBytes(row, kClusterColumn, cells);
 }
 
 void CFactFile::FillGrid(const FactTable& facts) {

@@ -124,6 +124,10 @@ void FlexGrid::SetTextMatrixBytes(int row, int col, std::string_view bytes) {
     m_model->SetBytes(row, col, bytes);
 }
 
+void FlexGrid::SetRowBytes(int row, int firstCol, std::span<const std::string_view> cells) {
+    m_model->SetRowBytes(row, firstCol, cells);
+}
+
 void FlexGrid::RemoveItem(int row) {
     if (row < m_fixedRows || row >= Rows()) {
         return;

@@ -34,6 +34,7 @@
 
 #include <QTableView>
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -62,6 +63,9 @@ public:
     void SetTextMatrix(int row, int col, const QString& text);
     std::string TextMatrixBytes(int row, int col) const;
     void SetTextMatrixBytes(int row, int col, std::string_view bytes);
+    // SetTextMatrixBytes on the data cells of a row from column `firstCol` on, in one step, as
+    // many as given and fit; for filling many rows at once.
+    void SetRowBytes(int row, int firstCol, std::span<const std::string_view> cells);
 
     void RemoveItem(int row);
     void Clear();

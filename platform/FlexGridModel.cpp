@@ -50,12 +50,23 @@ void FlexGridModel::SetBytes(int row, int col, std::string_view bytes) {
     m_cells.Set(row, col, bytes);
     if (row >= m_fixedRows && col >= m_fixedCols) {
         const QModelIndex cell = index(row - m_fixedRows, col - m_fixedCols);
-        emit dataChanged(cell, cell, {Qt::DisplayRole});
+        emit dataChanged(cell, cell);
     } else if (row < m_fixedRows && col >= m_fixedCols) {
         emit headerDataChanged(Qt::Horizontal, col - m_fixedCols, col - m_fixedCols);
     } else if (col < m_fixedCols && row >= m_fixedRows) {
         emit headerDataChanged(Qt::Vertical, row - m_fixedRows, row - m_fixedRows);
     }
+}
+
+void FlexGridModel::SetRowBytes(int row, int first, std::span<const std::string_view> cells) {
+    if (row < m_fixedRows || row >= Rows() || first < m_fixedCols || first >= Cols() ||
+        cells.empty()) {
+        return;
+    }
+    m_cells.SetRow(row, first, cells);
+    const int last = std::min(Cols() - 1, first + static_cast<int>(cells.size()) - 1);
+    emit dataChanged(index(row - m_fixedRows, first - m_fixedCols),
+                     index(row - m_fixedRows, last - m_fixedCols));
 }
 
 void FlexGridModel::RemoveRow(int row) {
@@ -70,7 +81,7 @@ void FlexGridModel::RemoveRow(int row) {
 void FlexGridModel::ClearAll() {
     m_cells.ClearAll();
     if (rowCount() > 0 && columnCount() > 0) {
-        emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1), {Qt::DisplayRole});
+        emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
     }
     if (columnCount() > 0) {
         emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);

@@ -8,6 +8,7 @@
 
 #include <QAbstractTableModel>
 
+#include <span>
 #include <string_view>
 
 class FlexGridModel : public QAbstractTableModel {
@@ -23,6 +24,8 @@ public:
     void SetCols(int cols);
     std::string_view Bytes(int row, int col) const { return m_cells.At(row, col); }
     void SetBytes(int row, int col, std::string_view bytes);
+    // The data cells of one row from column `first` on, in one step.
+    void SetRowBytes(int row, int first, std::span<const std::string_view> cells);
     void RemoveRow(int row);
     void ClearAll();
 

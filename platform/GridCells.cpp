@@ -32,12 +32,12 @@ GridCells::Block GridCells::MakeBlock(const std::vector<std::string_view>& cells
     return block;
 }
 
-std::vector<std::string_view> GridCells::CellsOf(int row) const {
-    std::vector<std::string_view> cells(static_cast<std::size_t>(m_cols));
+std::vector<std::string_view>& GridCells::CellsOf(int row) const {
+    m_scratch.resize(static_cast<std::size_t>(m_cols));
     for (int col = 0; col < m_cols; ++col) {
-        cells[static_cast<std::size_t>(col)] = At(row, col);
+        m_scratch[static_cast<std::size_t>(col)] = At(row, col);
     }
-    return cells;
+    return m_scratch;
 }
 
 void GridCells::Resize(int rows, int cols) {
@@ -48,7 +48,7 @@ void GridCells::Resize(int rows, int cols) {
         // Cut every row, so that a column added again later starts empty.
         for (int row = 0; row < Rows(); ++row) {
             if (m_rows[static_cast<std::size_t>(row)]) {
-                std::vector<std::string_view> cells = CellsOf(row);
+                std::vector<std::string_view>& cells = CellsOf(row);
                 cells.resize(static_cast<std::size_t>(cols));
                 m_rows[static_cast<std::size_t>(row)] = MakeBlock(cells);
             }
@@ -72,11 +72,16 @@ std::string_view GridCells::At(int row, int col) const {
 }
 
 void GridCells::Set(int row, int col, std::string_view bytes) {
-    if (row < 0 || col < 0 || row >= Rows() || col >= m_cols) {
+    SetRow(row, col, std::span<const std::string_view>(&bytes, 1));
+}
+
+void GridCells::SetRow(int row, int first, std::span<const std::string_view> given) {
+    if (row < 0 || first < 0 || row >= Rows() || first >= m_cols) {
         return;
     }
-    std::vector<std::string_view> cells = CellsOf(row);
-    cells[static_cast<std::size_t>(col)] = bytes;
+    std::vector<std::string_view>& cells = CellsOf(row);
+    const std::size_t count = std::min(given.size(), static_cast<std::size_t>(m_cols - first));
+    std::copy_n(given.begin(), count, cells.begin() + first);
     // Trailing empty cells need no room.
     while (!cells.empty() && cells.back().empty()) {
         cells.pop_back();

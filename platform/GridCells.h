@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -19,6 +20,8 @@ public:
     std::string_view At(int row, int col) const;
     // Does nothing outside the grid.
     void Set(int row, int col, std::string_view bytes);
+    // Sets the cells from column `first` on, as many as given and fit, in one step.
+    void SetRow(int row, int first, std::span<const std::string_view> cells);
     // Rows below move up; does nothing outside the grid.
     void RemoveRow(int row);
     // Empties every cell and keeps the counts.
@@ -29,8 +32,10 @@ private:
     using Block = std::unique_ptr<char[]>;
     static std::uint32_t Word(const char* block, std::size_t index);
     static Block MakeBlock(const std::vector<std::string_view>& cells);
-    std::vector<std::string_view> CellsOf(int row) const;
+    // The cells of a row, in m_scratch (reused, so that writing a row allocates only its block).
+    std::vector<std::string_view>& CellsOf(int row) const;
 
     std::vector<Block> m_rows;
     int m_cols = 0;
+    mutable std::vector<std::string_view> m_scratch;
 };
