@@ -2,13 +2,17 @@
 
 #include "dialogs/ExplanationLines.h"
 #include "platform/DataExchange.h"
+#include "platform/LineList.h"
 #include "resources/ExplanationTemplate.h"
 #include "runtime/FileRead.h"
 #include "runtime/Paths.h"
 #include "runtime/RuntimeState.h"
 #include "runtime/WorkFiles.h"
 
+#include <QAbstractScrollArea>
+
 #include <optional>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -22,7 +26,15 @@ std::int32_t g_nElapsedMs = 0;
 
 } // namespace
 
-CExplanation::CExplanation(QWidget* parent) : Dialog(ExplanationTemplate(), parent) {}
+CExplanation::CExplanation(QWidget* parent) : Dialog(ExplanationTemplate(), parent) {
+    // The template's list box, as a list that holds a long trail once and paints only what shows.
+    auto* box = ControlAs<QAbstractScrollArea>(kList);
+    auto* list = new LineList;
+    list->setVerticalScrollBarPolicy(box->verticalScrollBarPolicy());
+    list->setHorizontalScrollBarPolicy(box->horizontalScrollBarPolicy());
+    list->setFrameShape(box->frameShape());
+    ReplaceControl(kList, list);
+}
 
 CExplanation::~CExplanation() = default;
 
@@ -51,21 +63,32 @@ void CExplanation::DoDataExchange(DataExchange& dx) {
 
 bool CExplanation::OnInitDialog() {
     Dialog::OnInitDialog();
-    std::vector<std::string> lines =
-        m_bInMemory ? MemoryTrailLines(g_explanationDlgLines)
-                    : FileTrailLines(
-                          ReadFileLines(JoinPath(g_strExplanationDlgFolder, kExplanationFileName)));
+    // Not sorted: the entries keep the trail's order.
+    TextLines lines;
+    if (m_bInMemory) {
+        for (const std::string& line : MemoryTrailLines(g_explanationDlgLines)) {
+            lines.Append(line);
+        }
+    } else {
+        // The file is read line by line into the list's own store, never held twice; a read that
+        // fails keeps the lines before it. Nothing is reserved by the file's size, which a sparse
+        // file can make far larger than its content.
+        const std::string path = JoinPath(g_strExplanationDlgFolder, kExplanationFileName);
+        FileTrailFilter trail;
+        ForEachFileLine(path, [&](std::string_view line) {
+            if (trail.Keep(line)) {
+                lines.Append(line);
+            }
+        });
+    }
     const RunTimes times{g_tStart, g_tEnd, g_dwStartTicks, g_dwEndTicks};
     if (const std::optional<std::int32_t> elapsed = ElapsedMs(times)) {
         g_nElapsedMs = *elapsed;
     }
-    for (std::string& line : TimeLines(times)) {
-        lines.push_back(std::move(line));
+    for (const std::string& line : TimeLines(times)) {
+        lines.Append(line);
     }
-    // Not sorted: the entries keep the trail's order.
-    for (const std::string& line : lines) {
-        m_listExplanation->addItem(QString::fromStdString(line));
-    }
+    m_listExplanation->SetLines(std::move(lines));
     UpdateData(false);
     return true;
 }

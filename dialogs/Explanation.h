@@ -10,10 +10,10 @@
 #include "platform/Dialog.h"
 #include "runtime/Tables.h"
 
-#include <QListWidget>
-
 #include <cstdint>
 #include <string>
+
+class LineList;
 
 class CExplanation : public Dialog {
     Q_OBJECT
@@ -30,7 +30,7 @@ public:
     static void ResetStorage();
 
     bool m_bInMemory = false;
-    QListWidget* m_listExplanation = nullptr;
+    LineList* m_listExplanation = nullptr; // one entry per line, in order
 
 protected:
     void DoDataExchange(DataExchange& dx) override;

@@ -29,12 +29,8 @@ std::string SecondsText(std::int32_t milliseconds) {
 } // namespace
 
 std::vector<std::string> FileTrailLines(std::vector<std::string> fileLines) {
-    for (auto line = fileLines.begin(); line != fileLines.end(); ++line) {
-        if (line->empty()) {
-            fileLines.erase(line);
-            break;
-        }
-    }
+    FileTrailFilter trail;
+    std::erase_if(fileLines, [&](const std::string& line) { return !trail.Keep(line); });
     return fileLines;
 }
 

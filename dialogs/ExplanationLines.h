@@ -7,11 +7,28 @@
 #include <ctime>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // The trail lines of Explanation.dat as read: every line except the first empty one, which
 // the file's layout puts at its start (a fired rule's first line begins with a line break).
 std::vector<std::string> FileTrailLines(std::vector<std::string> fileLines);
+
+// The same choice made as the file is read: Keep tells, line after line, whether a line belongs
+// to the trail.
+class FileTrailFilter {
+public:
+    bool Keep(std::string_view line) {
+        if (line.empty() && !m_emptySeen) {
+            m_emptySeen = true;
+            return false;
+        }
+        return true;
+    }
+
+private:
+    bool m_emptySeen = false;
+};
 
 // The trail lines handed in: each trimmed, blank ones kept as empty entries.
 std::vector<std::string> MemoryTrailLines(const ExplanationList& lines);

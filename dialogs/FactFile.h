@@ -71,7 +71,10 @@ private:
     void InitGridHeader();
     // Writes fact i into row i + 1 and leaves one row per fact; expects two rows on entry.
     void FillGrid(const FactTable& facts);
+    // Reads the facts file line by line into the grid, as FillGrid would show its rows.
     void LoadFactFile();
+    // Writes the fact's four shown texts into the grid's row.
+    void ShowFact(int row, const FactRow& fact);
     FactTable GetGridRows() const;
     void PositionEdit();
     void HideEdit();

@@ -9,6 +9,7 @@
 #include "runtime/FactTable.h"
 #include "runtime/FileRead.h"
 
+#include <array>
 #include <optional>
 
 namespace {
@@ -30,29 +31,43 @@ void CFactFile::InitGridHeader() {
     WriteFactGridHeader(*m_grid, {"Cluster Name", "Condition Name", "Cluster Value", "Cnf"});
 }
 
+void CFactFile::ShowFact(int row, const FactRow& fact) {
+    // Bytes that are not UTF-8 come back unchanged from a cell the user does not edit.
+    const std::string cluster = ShownCluster(FactField(fact, kCluster));
+    const std::string cnf = ShownCnf(FactField(fact, kCnf));
+    static_assert(kClusterColumn + 1 == kNameColumn && kNameColumn + 1 == kValueColumn &&
+                  kValueColumn + 1 == kCnfColumn);
+    const std::array<std::string_view, 4> cells{cluster, FactField(fact, kName),
+                                                FactField(fact, kValue), cnf};
+    m_grid->SetRowBytes(row, kClusterColumn, cells);
+}
+
 void CFactFile::FillGrid(const FactTable& facts) {
+    // One row more per fact, less the spare row at the end, made in one change of the count.
+    m_grid->SetRows(m_grid->Rows() + static_cast<int>(facts.size()));
     int row = 1;
     for (const FactRow& fact : facts) {
-        m_grid->SetRows(m_grid->Rows() + 1);
-        // Bytes that are not UTF-8 come back unchanged from a cell the user does not edit.
-        m_grid->SetTextMatrixBytes(row, kClusterColumn, ShownCluster(FactField(fact, kCluster)));
-        m_grid->SetTextMatrixBytes(row, kNameColumn, FactField(fact, kName));
-        m_grid->SetTextMatrixBytes(row, kValueColumn, FactField(fact, kValue));
-        m_grid->SetTextMatrixBytes(row, kCnfColumn, ShownCnf(FactField(fact, kCnf)));
-        ++row;
+        ShowFact(row++, fact);
     }
-    m_grid->SetRows(m_grid->Rows() - 1); // the one spare row at the end
+    m_grid->SetRows(m_grid->Rows() - 1);
     UpdateData(false);
 }
 
 void CFactFile::LoadFactFile() {
-    FactTable rows;
-    for (std::string& line : ReadFileLines(g_strFactFilePath)) {
-        if (std::optional<FactRow> row = EditorRowOfLine(std::move(line))) {
-            rows.push_back(std::move(*row));
+    // The facts go onto the grid as the file is read, so a large file is never held twice. The
+    // grid grows by half its rows at a time and is cut to one row per fact at the end; until
+    // then the rows past the last fact read are empty.
+    int row = 1;
+    ForEachFileLine(g_strFactFilePath, [&](std::string_view line) {
+        if (std::optional<FactRow> fact = EditorRowOfLine(std::string(line))) {
+            if (row >= m_grid->Rows()) {
+                m_grid->SetRows(row + row / 2 + 1);
+            }
+            ShowFact(row++, *fact);
         }
-    }
-    FillGrid(rows);
+    });
+    m_grid->SetRows(row);
+    UpdateData(false);
 }
 
 FactTable CFactFile::GetGridRows() const {

@@ -1,9 +1,9 @@
 #include "platform/FlexGrid.h"
 
+#include "platform/FlexGridModel.h"
 #include "platform/KeptBytes.h"
 #include "platform/Twips.h"
 
-#include <QByteArrayView>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -13,26 +13,6 @@
 namespace {
 
 constexpr Qt::Alignment kCellAlignment = Qt::AlignLeft | Qt::AlignVCenter;
-constexpr Qt::ItemFlags kCellFlags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-
-QTableWidgetItem* NewItem(const QString& text = {}) {
-    auto* item = new QTableWidgetItem(text);
-    item->setFlags(kCellFlags);
-    item->setTextAlignment(kCellAlignment);
-    return item;
-}
-
-// The bytes a cell's text was made from, kept only where they are not UTF-8.
-constexpr int kBytesRole = Qt::UserRole + 1;
-
-// A text set on a cell replaces the bytes it was made from.
-void SetItemText(QTableWidgetItem& item, const QString& text) {
-    item.setText(text);
-    if (item.data(kBytesRole).isValid()) {
-        item.setData(kBytesRole, QVariant());
-    }
-}
-
 // Keeps `index` within first..count-1; count-1 when nothing is above `first`, never below 0.
 int Within(int index, int first, int count) {
     return std::max(0, std::min(std::max(index, first), count - 1));
@@ -57,9 +37,11 @@ bool IsNavigationKey(int key) {
 } // namespace
 
 FlexGrid::FlexGrid(int rows, int cols, int fixedRows, int fixedCols, QWidget* parent)
-    : QTableWidget(parent), m_fixedRows(std::clamp(fixedRows, 0, 1)),
-      m_fixedCols(std::clamp(fixedCols, 0, 1)), m_row(m_fixedRows), m_col(m_fixedCols),
-      m_rowSel(m_fixedRows), m_colSel(m_fixedCols) {
+    : QTableView(parent),
+      m_model(new FlexGridModel(std::clamp(fixedRows, 0, 1), std::clamp(fixedCols, 0, 1), this)),
+      m_fixedRows(std::clamp(fixedRows, 0, 1)), m_fixedCols(std::clamp(fixedCols, 0, 1)),
+      m_row(m_fixedRows), m_col(m_fixedCols), m_rowSel(m_fixedRows), m_colSel(m_fixedCols) {
+    setModel(m_model);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setTabKeyNavigation(false);
     setSelectionMode(QAbstractItemView::ContiguousSelection);
@@ -93,92 +75,58 @@ FlexGrid::FlexGrid(int rows, int cols, int fixedRows, int fixedCols, QWidget* pa
     side->setDefaultSectionSize(PixelsY(kDefaultRowHeightTwips));
 
     m_silent = true;
-    setRowCount(std::max(rows, m_fixedRows) - m_fixedRows);
-    setColumnCount(std::max(cols, m_fixedCols) - m_fixedCols);
+    m_model->SetCols(cols);
+    m_model->SetRows(rows);
     m_silent = false;
     m_colWidths.assign(static_cast<std::size_t>(Cols()), kDefaultColWidthTwips);
-    FillHeaders(0, 0);
     ApplyWidths();
     KeepCurrentInRange();
+}
+
+int FlexGrid::Rows() const {
+    return m_model->Rows();
 }
 
 void FlexGrid::SetRows(int rows) {
-    const int before = rowCount();
     m_silent = true;
-    setRowCount(std::max(rows, m_fixedRows) - m_fixedRows);
+    m_model->SetRows(rows);
     m_silent = false;
-    FillHeaders(before, columnCount());
     KeepCurrentInRange();
 }
 
+int FlexGrid::Cols() const {
+    return m_model->Cols();
+}
+
 void FlexGrid::SetCols(int cols) {
-    const int before = columnCount();
     m_silent = true;
-    setColumnCount(std::max(cols, m_fixedCols) - m_fixedCols);
+    m_model->SetCols(cols);
     m_silent = false;
     m_colWidths.resize(static_cast<std::size_t>(Cols()), kDefaultColWidthTwips);
-    FillHeaders(rowCount(), before);
     ApplyWidths();
     KeepCurrentInRange();
 }
 
-QTableWidgetItem* FlexGrid::ItemAt(int row, int col) const {
-    if (row < 0 || col < 0 || row >= Rows() || col >= Cols() ||
-        (row < m_fixedRows && col < m_fixedCols)) {
-        return nullptr;
-    }
-    if (row < m_fixedRows) {
-        return horizontalHeaderItem(col - m_fixedCols);
-    }
-    if (col < m_fixedCols) {
-        return verticalHeaderItem(row - m_fixedRows);
-    }
-    return item(row - m_fixedRows, col - m_fixedCols);
-}
-
 QString FlexGrid::TextMatrix(int row, int col) const {
-    if (row < m_fixedRows && col < m_fixedCols && row >= 0 && col >= 0 && row < Rows() &&
-        col < Cols()) {
-        return m_cornerText;
-    }
-    const QTableWidgetItem* cell = ItemAt(row, col);
-    return cell != nullptr ? cell->text() : QString();
+    return TextOfBytes(m_model->Bytes(row, col));
 }
 
 void FlexGrid::SetTextMatrix(int row, int col, const QString& text) {
-    if (row < 0 || col < 0 || row >= Rows() || col >= Cols()) {
-        return;
-    }
-    if (row < m_fixedRows && col < m_fixedCols) {
-        m_cornerText = text;
-    } else if (QTableWidgetItem* cell = ItemAt(row, col)) {
-        SetItemText(*cell, text);
-    } else {
-        setItem(row - m_fixedRows, col - m_fixedCols, NewItem(text));
-    }
+    const QByteArray bytes = text.toUtf8();
+    m_model->SetBytes(row, col,
+                      std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }
 
 std::string FlexGrid::TextMatrixBytes(int row, int col) const {
-    const QString text = TextMatrix(row, col);
-    if (const QTableWidgetItem* cell = ItemAt(row, col)) {
-        const QVariant kept = cell->data(kBytesRole);
-        if (kept.isValid()) {
-            const QByteArray bytes = kept.toByteArray();
-            return BytesOfText(
-                text, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
-        }
-    }
-    return text.toStdString();
+    return std::string(m_model->Bytes(row, col));
 }
 
 void FlexGrid::SetTextMatrixBytes(int row, int col, std::string_view bytes) {
-    SetTextMatrix(row, col, TextOfBytes(bytes));
-    const QByteArrayView view(bytes.data(), static_cast<qsizetype>(bytes.size()));
-    if (!view.isValidUtf8()) {
-        if (QTableWidgetItem* cell = ItemAt(row, col)) {
-            cell->setData(kBytesRole, view.toByteArray());
-        }
-    }
+    m_model->SetBytes(row, col, bytes);
+}
+
+void FlexGrid::SetRowBytes(int row, int firstCol, std::span<const std::string_view> cells) {
+    m_model->SetRowBytes(row, firstCol, cells);
 }
 
 void FlexGrid::RemoveItem(int row) {
@@ -186,20 +134,13 @@ void FlexGrid::RemoveItem(int row) {
         return;
     }
     m_silent = true;
-    removeRow(row - m_fixedRows);
+    m_model->RemoveRow(row);
     m_silent = false;
     KeepCurrentInRange();
 }
 
 void FlexGrid::Clear() {
-    clearContents();
-    m_cornerText.clear();
-    for (int col = 0; col < columnCount(); ++col) {
-        SetItemText(*horizontalHeaderItem(col), {});
-    }
-    for (int row = 0; row < rowCount(); ++row) {
-        SetItemText(*verticalHeaderItem(row), {});
-    }
+    m_model->ClearAll();
 }
 
 void FlexGrid::SetRowSel(int row) {
@@ -260,7 +201,7 @@ int FlexGrid::PixelsToTwips(int pixels, int dpi) {
 }
 
 void FlexGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
-    QTableWidget::currentChanged(current, previous);
+    QTableView::currentChanged(current, previous);
     if (!current.isValid()) {
         return;
     }
@@ -328,7 +269,7 @@ void FlexGrid::keyPressEvent(QKeyEvent* event) {
         return;
     }
     if (!event->modifiers().testFlag(Qt::ShiftModifier)) {
-        QTableWidget::keyPressEvent(event);
+        QTableView::keyPressEvent(event);
         return;
     }
     event->accept();
@@ -407,15 +348,6 @@ void FlexGrid::KeepCurrentInRange() {
         m_silent = false;
     }
     ShowSelection();
-}
-
-void FlexGrid::FillHeaders(int firstRow, int firstCol) {
-    for (int col = firstCol; col < columnCount(); ++col) {
-        setHorizontalHeaderItem(col, NewItem());
-    }
-    for (int row = firstRow; row < rowCount(); ++row) {
-        setVerticalHeaderItem(row, NewItem());
-    }
 }
 
 void FlexGrid::ApplyWidths() {

@@ -1,13 +1,15 @@
 #pragma once
-// FlexGrid: a read-only grid of text cells, addressed like a spreadsheet control.
+// FlexGrid: a read-only grid of text cells, addressed like a spreadsheet control. Its model
+// (FlexGridModel) holds every cell once, as bytes; the view paints only the cells in sight, so a
+// grid of a million rows fills and opens at once.
 //
 // Cells. Rows() and Cols() count every row and column, the fixed ones included. Rows and columns
 // are numbered from 0; the first FixedRows() rows and FixedCols() columns (0 or 1 each, chosen at
 // construction) are fixed: they stay in place while the rest scrolls and take no selection. Row 0
 // shows as the column header, column 0 as the row header. TextMatrix(row, col) reads and
 // SetTextMatrix writes the text of any cell; out-of-range reads give "", writes do nothing.
-// SetTextMatrixBytes shows bytes that need not be UTF-8 (see KeptBytes.h); TextMatrixBytes gives
-// them back while the cell's text has not been set since, otherwise the text's UTF-8.
+// SetTextMatrixBytes stores bytes that need not be UTF-8 (they show as KeptBytes.h says);
+// TextMatrixBytes gives a cell's bytes: those stored, or the UTF-8 of the text set since.
 //
 // Structure. SetRows/SetCols keep the existing cells that still fit and add empty ones;
 // RemoveItem(row) removes one non-fixed row (fixed rows stay); Clear() empties every cell, the
@@ -30,13 +32,16 @@
 // kDefaultRowHeightTwips high. CellLeft/CellTop/CellWidth/CellHeight give the current cell's
 // place relative to the grid widget's top-left corner, as it lies on the screen now (scrolled).
 
-#include <QTableWidget>
+#include <QTableView>
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
-class FlexGrid : public QTableWidget {
+class FlexGridModel;
+
+class FlexGrid : public QTableView {
     Q_OBJECT
 
 public:
@@ -47,9 +52,9 @@ public:
     // columns (0 or 1 each) are fixed.
     FlexGrid(int rows, int cols, int fixedRows, int fixedCols, QWidget* parent = nullptr);
 
-    int Rows() const { return rowCount() + m_fixedRows; }
+    int Rows() const;
     void SetRows(int rows);
-    int Cols() const { return columnCount() + m_fixedCols; }
+    int Cols() const;
     void SetCols(int cols);
     int FixedRows() const { return m_fixedRows; }
     int FixedCols() const { return m_fixedCols; }
@@ -58,6 +63,9 @@ public:
     void SetTextMatrix(int row, int col, const QString& text);
     std::string TextMatrixBytes(int row, int col) const;
     void SetTextMatrixBytes(int row, int col, std::string_view bytes);
+    // SetTextMatrixBytes on the data cells of a row from column `firstCol` on, in one step, as
+    // many as given and fit; for filling many rows at once.
+    void SetRowBytes(int row, int firstCol, std::span<const std::string_view> cells);
 
     void RemoveItem(int row);
     void Clear();
@@ -98,19 +106,16 @@ protected:
 
 private:
     bool IsDataCell(int row, int col) const;
-    // The item that holds a cell's text: a header item for a fixed cell; none for the corner.
-    QTableWidgetItem* ItemAt(int row, int col) const;
     QModelIndex IndexOf(int row, int col) const;
     void MoveCurrent(int row, int col);
     void ExtendTo(int row, int col);
     void ShowSelection();
     void KeepCurrentInRange();
-    // Gives the header sections from these on an empty text, so no number shows.
-    void FillHeaders(int firstRow, int firstCol);
     void ApplyWidths();
     int PixelsX(int twips) const;
     int PixelsY(int twips) const;
 
+    FlexGridModel* m_model;
     int m_fixedRows;
     int m_fixedCols;
     int m_row;
@@ -119,6 +124,5 @@ private:
     int m_colSel;
     bool m_silent = false;        // structure changes: no cell events
     bool m_dragging = false;      // left button held after a press on a cell
-    QString m_cornerText;         // the cell (0, 0) when both a fixed row and column exist
     std::vector<int> m_colWidths; // twips, every column
 };

@@ -6,6 +6,7 @@
 #include "dialogs/Explanation.h"
 #include "dialogs/FactFile.h"
 #include "platform/FlexGrid.h"
+#include "platform/LineList.h"
 #include "resources/FactFileTemplate.h"
 #include "resources/QuestionTemplate.h"
 #include "support/DialogSeamGuards.h"
@@ -232,8 +233,8 @@ TEST_F(QuestionDialogTest, ExplanationOpensTheViewerOnTheLinesHandedIn) {
         CExplanation* viewer = As<CExplanation>(modal);
         ASSERT_NE(viewer, nullptr);
         EXPECT_TRUE(viewer->m_bInMemory);
-        for (int i = 0; i < viewer->m_listExplanation->count(); ++i) {
-            shown.push_back(viewer->m_listExplanation->item(i)->text());
+        for (int i = 0; i < viewer->m_listExplanation->Count(); ++i) {
+            shown.push_back(viewer->m_listExplanation->Text(i));
         }
     });
     dlg->ControlAs<QPushButton>(kExplanation)->click();

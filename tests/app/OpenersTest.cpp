@@ -6,6 +6,7 @@
 #include "dialogs/DialogRunners.h"
 #include "dialogs/Explanation.h"
 #include "dialogs/FactFile.h"
+#include "platform/LineList.h"
 #include "resources/ConsultationTemplate.h"
 #include "resources/FactFileTemplate.h"
 #include "resources/MainWindowTemplate.h"

@@ -11,6 +11,7 @@
 #include "support/ScriptedAsker.h"
 #include "support/TempFolder.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
@@ -75,10 +76,12 @@ public:
         return windows;
     }
 
-    static std::vector<std::string> Lines(const QListWidget* list) {
+    // The texts a list shows, whatever list class shows them.
+    static std::vector<std::string> Lines(const QAbstractItemView* list) {
         std::vector<std::string> lines;
-        for (int i = 0; i < list->count(); ++i) {
-            lines.push_back(list->item(i)->text().toStdString());
+        const QAbstractItemModel& model = *list->model();
+        for (int i = 0; i < model.rowCount(); ++i) {
+            lines.push_back(model.index(i, 0).data().toString().toStdString());
         }
         return lines;
     }

@@ -3,13 +3,14 @@
 #include "dialogs/Explanation.h"
 
 #include "platform/AppFont.h"
+#include "platform/LineList.h"
 #include "resources/ExplanationTemplate.h"
 #include "runtime/RuntimeState.h"
 #include "support/DialogInput.h"
 #include "support/TempFolder.h"
 #include "support/TimeZone.h"
 
-#include <QListWidget>
+#include <QItemSelectionModel>
 #include <QPushButton>
 #include <QTest>
 
@@ -38,8 +39,8 @@ protected:
         viewer.m_bInMemory = inMemory;
         viewer.show();
         Lines lines;
-        for (int i = 0; i < viewer.m_listExplanation->count(); ++i) {
-            lines.push_back(viewer.m_listExplanation->item(i)->text().toStdString());
+        for (int i = 0; i < viewer.m_listExplanation->Count(); ++i) {
+            lines.push_back(viewer.m_listExplanation->Text(i).toStdString());
         }
         return lines;
     }
@@ -63,6 +64,43 @@ TEST_F(ExplanationViewer, FileModeListsTheFolderFileAndTheLastRunsTimes) {
     EXPECT_EQ(CExplanation::LastElapsedMs(), 3250);
 }
 
+// A file longer than the list shows: every line once and in order, only the first empty line
+// dropped, the times after it; the keys reach the last entry and select it alone.
+TEST_F(ExplanationViewer, ALongFileIsListedWholeAndItsLastEntryIsReachedByTheKeys) {
+    std::string bytes;
+    Lines expected;
+    for (int i = 0; i < 3000; ++i) {
+        const std::string line = i % 100 == 0 ? "" : "line " + std::to_string(i);
+        bytes += line + "\n";
+        if (i != 0) {
+            expected.push_back(line);
+        }
+    }
+    folder.Write("Explanation.dat", bytes);
+    CExplanation::SetFolder(folder.Path().string());
+    g_tStart = 1700000000;
+    expected.insert(expected.end(), {"", "Start Time : 14/11/23 : 22:13:20"});
+
+    CExplanation viewer;
+    viewer.m_bInMemory = false;
+    viewer.show();
+    LineList& list = *viewer.m_listExplanation;
+    Lines shown;
+    for (int i = 0; i < list.Count(); ++i) {
+        shown.push_back(list.Text(i).toStdString());
+    }
+    EXPECT_EQ(shown, expected);
+
+    list.setFocus(Qt::TabFocusReason);
+    QTest::keyClick(&list, Qt::Key_Down); // the first key makes the first entry current
+    QTest::keyClick(&list, Qt::Key_End);
+    QTest::keyClick(&list, Qt::Key_Up);
+    ASSERT_EQ(list.selectionModel()->selectedRows().size(), 1);
+    EXPECT_EQ(list.selectionModel()->selectedRows()[0].row(), list.Count() - 2);
+    EXPECT_EQ(list.model()->index(list.Count() - 2, 0).data().toString(), QStringLiteral(""));
+    EXPECT_TRUE(list.viewport()->rect().intersects(list.visualRect(list.currentIndex())));
+}
+
 TEST_F(ExplanationViewer, NoFileAndNoRunGiveAnEmptyList) {
     CExplanation::SetFolder(folder.File("nowhere"));
     EXPECT_EQ(Shown(false), Lines{});
@@ -84,7 +122,7 @@ TEST_F(ExplanationViewer, IsBuiltFromItsTemplate) {
     EXPECT_EQ(viewer.windowTitle(), QStringLiteral("Explanation"));
     EXPECT_EQ(viewer.TemplateId(), 131);
     EXPECT_NE(viewer.ControlAs<QPushButton>(explanation::kCancel), nullptr);
-    EXPECT_NE(viewer.ControlAs<QListWidget>(explanation::kList), nullptr);
+    EXPECT_NE(viewer.ControlAs<LineList>(explanation::kList), nullptr);
 }
 
 struct CloseCase {

@@ -3,6 +3,11 @@
 
 #include "FactFileFixture.h"
 
+#include "support/GridInput.h"
+
+#include <QLineEdit>
+#include <QTest>
+
 #include <filesystem>
 
 namespace {
@@ -103,3 +108,39 @@ TEST_F(FactEditorTest, AFailedWriteIsReportedAndTheEditorStaysOpenWithItsRows) {
 }
 
 } // namespace
+
+// A file longer than the grid shows: every line fills one row, in order and only once, a row far
+// down is reached by the keyboard and edited in place, and OK writes every other row unchanged.
+TEST_F(FactEditorTest, ALongFileIsShownWholeAndAFarRowIsEditedInPlace) {
+    constexpr int kLines = 1000;
+    std::string bytes;
+    std::string saved;
+    for (int i = 0; i < kLines; ++i) {
+        const std::string fields = "Name" + std::to_string(i) + "$" + std::to_string(i % 7);
+        bytes += fields + "$" + std::to_string(i % 101) + ".000000$EndGame\n";
+        saved += (i == 700 ? "Name700$edited" : fields) + "$" + std::to_string(i % 101) +
+                 "$EndGame$ from the User\n";
+    }
+    const std::string path = folder.Write("Facts.cnf", bytes);
+    auto editor = OpenFile(path);
+    FlexGrid& grid = *editor->m_grid;
+    ASSERT_EQ(grid.Rows(), kLines + 1);
+    EXPECT_EQ(grid.TextMatrix(kLines, 2), QStringLiteral("Name999"));
+
+    ClickCell(grid, 1, 3);
+    grid.setFocus(Qt::MouseFocusReason);
+    for (int row = 1; row < 701; ++row) {
+        QTest::keyClick(&grid, Qt::Key_Down);
+    }
+    ASSERT_EQ(grid.Row(), 701);
+    EXPECT_EQ(editor->m_edit->text(), QStringLiteral("0"));
+    // The row is scrolled into sight and the edit box lies over its cell.
+    const QRect cell = grid.visualRect(grid.model()->index(700, 2));
+    EXPECT_TRUE(grid.viewport()->rect().contains(cell));
+    EXPECT_EQ(editor->m_edit->geometry(),
+              cell.translated(grid.pos() + grid.viewport()->pos()).adjusted(0, 0, 1, 1));
+    editor->m_edit->selectAll();
+    QTest::keyClicks(editor->m_edit, QStringLiteral("edited"));
+    Press(*editor, factfile::kOk);
+    EXPECT_EQ(ReadBytes(path), saved);
+}

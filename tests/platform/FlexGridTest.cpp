@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QMouseEvent>
 
@@ -76,9 +77,9 @@ using Texts = std::vector<std::string>;
 TEST_F(Grid, FixedCellsAreTheHeadersAndHoldTextLikeAnyCell) {
     EXPECT_EQ(grid.Rows(), 4);
     EXPECT_EQ(grid.Cols(), 5);
-    EXPECT_EQ(grid.horizontalHeaderItem(0)->text(), u"0,1"_s);
-    EXPECT_EQ(grid.verticalHeaderItem(2)->text(), u"3,0"_s);
-    EXPECT_EQ(grid.item(0, 0)->text(), u"1,1"_s);
+    EXPECT_EQ(grid.model()->headerData(0, Qt::Horizontal).toString(), u"0,1"_s);
+    EXPECT_EQ(grid.model()->headerData(2, Qt::Vertical).toString(), u"3,0"_s);
+    EXPECT_EQ(grid.model()->index(0, 0).data().toString(), u"1,1"_s);
     EXPECT_EQ(grid.TextMatrix(0, 0), u"0,0"_s);
     EXPECT_EQ(grid.TextMatrix(4, 1), u""_s);
     EXPECT_EQ(grid.TextMatrix(1, 5), u""_s);
@@ -215,7 +216,7 @@ TEST_F(Grid, AClickMakesTheCellCurrentAndShiftOrDragMovesOnlyTheSelectionEnd) {
     EXPECT_EQ(grid.Col(), 3);
     EXPECT_EQ(grid.RowSel(), 3);
     EXPECT_EQ(grid.ColSel(), 2);
-    EXPECT_EQ(grid.selectedItems().size(), 4);
+    EXPECT_EQ(grid.selectionModel()->selectedIndexes().size(), 4);
 
     events.clear();
     Mouse(QEvent::MouseButtonPress, 1, 1);
@@ -223,10 +224,10 @@ TEST_F(Grid, AClickMakesTheCellCurrentAndShiftOrDragMovesOnlyTheSelectionEnd) {
     Mouse(QEvent::MouseButtonRelease, 3, 1);
     EXPECT_EQ(events, (Texts{"leave 2,3", "enter 1,1"}));
     EXPECT_EQ(grid.RowSel(), 3);
-    EXPECT_EQ(grid.selectedItems().size(), 3);
+    EXPECT_EQ(grid.selectionModel()->selectedIndexes().size(), 3);
     Click(1, 1);
     EXPECT_EQ(grid.RowSel(), 1);
-    EXPECT_EQ(grid.selectedItems().size(), 1);
+    EXPECT_EQ(grid.selectionModel()->selectedIndexes().size(), 1);
 }
 
 // A click on the cell that is current already raises no EnterCell, but Click tells of it: also
@@ -287,7 +288,7 @@ TEST_F(Grid, StructureChangesKeepTheCurrentCellInRangeWithoutSignals) {
 TEST_F(Grid, AGridWithoutFixedCellsShowsNoHeaders) {
     FlexGrid plain{2, 2, 0, 0};
     plain.SetTextMatrix(0, 0, u"a"_s);
-    EXPECT_EQ(plain.item(0, 0)->text(), u"a"_s);
+    EXPECT_EQ(plain.model()->index(0, 0).data().toString(), u"a"_s);
     EXPECT_FALSE(plain.horizontalHeader()->isVisibleTo(&plain));
     EXPECT_FALSE(plain.verticalHeader()->isVisibleTo(&plain));
     EXPECT_EQ(plain.Row(), 0);
