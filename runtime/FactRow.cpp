@@ -35,6 +35,11 @@ FactRow::Shape FactRow::ShapeOf(std::span<const std::string_view> fields) {
     for (const std::string_view field : fields.first(shape.stored)) {
         shape.characters += field.size();
     }
+    return SizeShape(shape, shape.characters + (shape.stored == 0 ? 0 : shape.stored - 1));
+}
+
+FactRow::Shape FactRow::SizeShape(Shape shape, std::size_t characters) {
+    shape.characters = characters;
     if (shape.characters > std::numeric_limits<std::uint32_t>::max() || shape.stored > kCountMask) {
         throw std::length_error("fact row too long");
     }
@@ -44,17 +49,25 @@ FactRow::Shape FactRow::ShapeOf(std::span<const std::string_view> fields) {
     return shape;
 }
 
+std::uint32_t FactRow::CountWordOf(const Shape& shape, std::uint32_t flags) {
+    return static_cast<std::uint32_t>(shape.stored) | flags | (shape.wide ? kWideFlag : 0) |
+           (shape.sharedSource ? kSharedSourceFlag : 0);
+}
+
 void FactRow::Fill(std::byte* block, const Shape& shape, std::uint32_t flags,
                    std::span<const std::string_view> fields) {
-    const std::uint32_t word = static_cast<std::uint32_t>(shape.stored) | flags |
-                               (shape.wide ? kWideFlag : 0) |
-                               (shape.sharedSource ? kSharedSourceFlag : 0);
+    const std::uint32_t word = CountWordOf(shape, flags);
     std::memcpy(block, &word, sizeof word);
     const std::size_t width = shape.wide ? sizeof(std::uint32_t) : sizeof(std::uint16_t);
     std::byte* offset = block + kCountSize;
     char* out = reinterpret_cast<char*>(offset + width * shape.stored);
     std::size_t end = 0;
+    bool first = true;
     for (const std::string_view field : fields.first(shape.stored)) {
+        if (!first) {
+            out[end++] = kSeparator;
+        }
+        first = false;
         if (!field.empty()) {
             std::memcpy(out + end, field.data(), field.size());
         }
@@ -62,6 +75,74 @@ void FactRow::Fill(std::byte* block, const Shape& shape, std::uint32_t flags,
         StoreOffset(offset, width, end);
         offset += width;
     }
+}
+
+std::byte* FactRow::AllocateIn(FactRowArena& arena, std::size_t bytes, std::uint32_t& flags) {
+    std::byte* block = arena.Allocate(bytes);
+    if (block != nullptr) {
+        flags = kArenaFlag;
+        return block;
+    }
+    flags = 0;
+    return new std::byte[bytes];
+}
+
+FactRow FactRow::FromJoinedFields(std::string_view text, std::size_t minimumFields,
+                                  FactRowArena& arena) {
+    // Where each field ends: found once, kept here for the few fields of a fact line.
+    constexpr std::size_t kFewFields = 16;
+    std::size_t fewEnds[kFewFields];
+    std::vector<std::size_t> manyEnds;
+    std::size_t* ends = fewEnds;
+    std::size_t found = 0;
+    const char* const begin = text.data();
+    const char* at = begin;
+    const char* const stop = begin + text.size();
+    for (;;) {
+        const void* separator =
+            at == stop ? nullptr : std::memchr(at, kSeparator, static_cast<std::size_t>(stop - at));
+        const char* const fieldEnd = separator ? static_cast<const char*>(separator) : stop;
+        if (found == kFewFields && manyEnds.empty()) {
+            manyEnds.assign(fewEnds, fewEnds + kFewFields);
+        }
+        if (found >= kFewFields) {
+            manyEnds.push_back(static_cast<std::size_t>(fieldEnd - begin));
+            ends = manyEnds.data();
+        } else {
+            fewEnds[found] = static_cast<std::size_t>(fieldEnd - begin);
+        }
+        ++found;
+        if (separator == nullptr) {
+            break;
+        }
+        at = fieldEnd + 1;
+    }
+    const std::size_t padding = found < minimumFields ? minimumFields - found : 0;
+    Shape shape;
+    shape.stored = found + padding;
+    shape.sharedSource = true;
+    shape = SizeShape(shape, text.size() + padding);
+
+    FactRow row;
+    std::uint32_t flags = 0;
+    row.m_block = AllocateIn(arena, shape.bytes, flags);
+    const std::uint32_t word = CountWordOf(shape, flags);
+    std::memcpy(row.m_block, &word, sizeof word);
+    const std::size_t width = shape.wide ? sizeof(std::uint32_t) : sizeof(std::uint16_t);
+    std::byte* offset = row.m_block + kCountSize;
+    char* const out = reinterpret_cast<char*>(offset + width * shape.stored);
+    if (!text.empty()) {
+        std::memcpy(out, text.data(), text.size());
+    }
+    for (std::size_t i = 0; i < found; ++i, offset += width) {
+        StoreOffset(offset, width, ends[i]);
+    }
+    // Each empty field added is a "$" and nothing.
+    for (std::size_t i = 0; i < padding; ++i, offset += width) {
+        out[text.size() + i] = kSeparator;
+        StoreOffset(offset, width, text.size() + i + 1);
+    }
+    return row;
 }
 
 FactRow::FactRow(std::span<const std::string_view> fields) {
@@ -78,13 +159,9 @@ FactRow::FactRow(std::span<const std::string_view> fields, FactRowArena& arena) 
         return;
     }
     const Shape shape = ShapeOf(fields);
-    m_block = arena.Allocate(shape.bytes);
-    if (m_block != nullptr) {
-        Fill(m_block, shape, kArenaFlag, fields);
-    } else {
-        m_block = new std::byte[shape.bytes];
-        Fill(m_block, shape, 0, fields);
-    }
+    std::uint32_t flags = 0;
+    m_block = AllocateIn(arena, shape.bytes, flags);
+    Fill(m_block, shape, flags, fields);
 }
 
 FactRow::FactRow(const FactRow& other) {
@@ -119,7 +196,38 @@ std::size_t FactRow::CharacterCount() const {
     if (!m_block) {
         return 0;
     }
-    return StoredCharacters() + ((CountWord() & kSharedSourceFlag) != 0 ? kSharedSource.size() : 0);
+    const std::size_t stored = Stored();
+    return StoredCharacters() - (stored == 0 ? 0 : stored - 1) +
+           ((CountWord() & kSharedSourceFlag) != 0 ? kSharedSource.size() : 0);
+}
+
+std::size_t FactRow::JoinedSize() const {
+    if (!m_block) {
+        return 0;
+    }
+    if ((CountWord() & kSharedSourceFlag) == 0) {
+        return StoredCharacters();
+    }
+    return StoredCharacters() + (Stored() == 0 ? 0 : 1) + kSharedSource.size();
+}
+
+char* FactRow::WriteJoined(char* out) const {
+    if (!m_block) {
+        return out;
+    }
+    const std::size_t characters = StoredCharacters();
+    if (characters > 0) {
+        std::memcpy(out, Characters(), characters);
+        out += characters;
+    }
+    if ((CountWord() & kSharedSourceFlag) != 0) {
+        if (Stored() > 0) {
+            *out++ = kSeparator;
+        }
+        std::memcpy(out, kSharedSource.data(), kSharedSource.size());
+        out += kSharedSource.size();
+    }
+    return out;
 }
 
 void FactRow::Set(std::size_t index, std::string_view text) {
@@ -159,20 +267,28 @@ void FactRow::Erase(std::size_t index) {
         return;
     }
     const std::size_t width = OffsetSize();
-    const std::size_t begin = index == 0 ? 0 : EndOf(index - 1);
-    const std::size_t end = EndOf(index);
     const std::size_t characters = EndOf(count - 1);
+    // The characters that go: the field and the "$" after it, or for the last stored field the
+    // "$" before it.
+    std::size_t cutBegin = BeginOf(index);
+    std::size_t cutEnd = EndOf(index);
+    if (index + 1 < count) {
+        ++cutEnd;
+    } else if (index > 0) {
+        --cutBegin;
+    }
+    const std::size_t cut = cutEnd - cutBegin;
     // The later fields' offsets move one slot down and end that many characters earlier; each
     // slot is read before it is overwritten.
     std::byte* offsets = m_block + kCountSize;
     for (std::size_t i = index; i + 1 < count; ++i) {
-        StoreOffset(offsets + width * i, width, EndOf(i + 1) - (end - begin));
+        StoreOffset(offsets + width * i, width, EndOf(i + 1) - cut);
     }
-    // The characters move into the freed last slot, without the erased field's.
+    // The characters move into the freed last slot, without the cut ones.
     std::byte* from = offsets + width * count;
     std::byte* to = from - width;
-    std::memmove(to, from, begin);
-    std::memmove(to + begin, from + end, characters - end);
+    std::memmove(to, from, cutBegin);
+    std::memmove(to + cutBegin, from + cutEnd, characters - cutEnd);
     SetCountWord(static_cast<std::uint32_t>(count - 1) | (CountWord() & ~kCountMask));
 }
 

@@ -20,43 +20,24 @@ namespace {
 
 constexpr std::size_t kMinimumFields = 4;
 
-// The file row of the line's "$"-fields, placed in the arena. The fields' views go into the
-// caller's list, kept from line to line so that no line allocates for them.
-FactRow FactRowOfLine(std::string_view line, std::vector<std::string_view>& fields,
-                      FactRowArena& arena) {
-    fields.clear();
-    // One plain walk: a fact line's fields are a few characters each, shorter than a library
-    // search takes to start.
-    std::size_t start = 0;
-    for (std::size_t i = 0; i < line.size(); ++i) {
-        if (line[i] == '$') {
-            fields.push_back(line.substr(start, i - start));
-            start = i + 1;
-        }
-    }
-    fields.push_back(line.substr(start));
-    return FileFactRow(fields, arena);
-}
-
 // Collects the rows of the lines handed to it.
 class FactRowCollector {
 public:
     void operator()(std::string_view line) {
         if (!TrimView(line).empty()) {
-            m_rows.push_back(FactRowOfLine(line, m_fields, m_arena));
+            m_rows.push_back(FactRow::FromJoinedFields(line, kMinimumFields, m_arena));
         }
     }
     FactTable Take() { return std::move(m_rows); }
 
 private:
     FactTable m_rows;
-    std::vector<std::string_view> m_fields;
     FactRowArena m_arena;
 };
 
 // The length of the row's line: its fields, a "$" between each two, and the line end.
 std::size_t LineSize(const FactRow& row) {
-    return row.CharacterCount() + (row.empty() ? 1 : row.size());
+    return row.JoinedSize() + 1;
 }
 
 // The length of the rows' file text.
@@ -84,18 +65,7 @@ void AppendFactsFileText(const FactTable& rows, FileSink& sink) {
                 batch.resize(size);
             }
         }
-        char* out = batch.data() + used;
-        for (std::size_t i = 0; i < row.size(); ++i) {
-            if (i > 0) {
-                *out++ = '$';
-            }
-            const std::string_view field = row[i];
-            if (!field.empty()) {
-                std::memcpy(out, field.data(), field.size());
-                out += field.size();
-            }
-        }
-        *out = '\n';
+        *row.WriteJoined(batch.data() + used) = '\n';
         used += size;
     }
     sink.Append(std::string_view(batch).substr(0, used));
