@@ -3,7 +3,11 @@
 #include "runtime/FactRowArena.h"
 #include "runtime/Values.h"
 
+#include <bit>
 #include <limits>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 #include <stdexcept>
 
 namespace {
@@ -19,6 +23,30 @@ void StoreOffset(std::byte* at, std::size_t width, std::size_t value) {
     } else {
         const auto offset = static_cast<std::uint16_t>(value);
         std::memcpy(at, &offset, sizeof offset);
+    }
+}
+
+// Calls found(position) for every "$" of the text, in order. Sixteen bytes are compared at a
+// time where the processor allows: a fact line's fields are shorter than a library search
+// takes to start.
+template <class Found> void ForEachSeparator(std::string_view text, Found&& found) {
+    constexpr char kSeparator = '$';
+    std::size_t i = 0;
+#if defined(__SSE2__)
+    const __m128i separators = _mm_set1_epi8(kSeparator);
+    for (; i + 16 <= text.size(); i += 16) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + i));
+        auto mask = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, separators)));
+        while (mask != 0) {
+            found(i + static_cast<std::size_t>(std::countr_zero(mask)));
+            mask &= mask - 1;
+        }
+    }
+#endif
+    for (; i < text.size(); ++i) {
+        if (text[i] == kSeparator) {
+            found(i);
+        }
     }
 }
 
@@ -95,27 +123,22 @@ FactRow FactRow::FromJoinedFields(std::string_view text, std::size_t minimumFiel
     std::vector<std::size_t> manyEnds;
     std::size_t* ends = fewEnds;
     std::size_t found = 0;
-    const char* const begin = text.data();
-    const char* at = begin;
-    const char* const stop = begin + text.size();
-    for (;;) {
-        const void* separator =
-            at == stop ? nullptr : std::memchr(at, kSeparator, static_cast<std::size_t>(stop - at));
-        const char* const fieldEnd = separator ? static_cast<const char*>(separator) : stop;
-        if (found == kFewFields && manyEnds.empty()) {
+    const auto add = [&](std::size_t end) {
+        if (found == kFewFields) {
             manyEnds.assign(fewEnds, fewEnds + kFewFields);
+            ends = nullptr;
         }
         if (found >= kFewFields) {
-            manyEnds.push_back(static_cast<std::size_t>(fieldEnd - begin));
-            ends = manyEnds.data();
+            manyEnds.push_back(end);
         } else {
-            fewEnds[found] = static_cast<std::size_t>(fieldEnd - begin);
+            fewEnds[found] = end;
         }
         ++found;
-        if (separator == nullptr) {
-            break;
-        }
-        at = fieldEnd + 1;
+    };
+    ForEachSeparator(text, add);
+    add(text.size());
+    if (ends == nullptr) {
+        ends = manyEnds.data();
     }
     const std::size_t padding = found < minimumFields ? minimumFields - found : 0;
     Shape shape;
