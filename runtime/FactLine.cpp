@@ -2,9 +2,13 @@
 
 #include "runtime/StringUtil.h"
 
+bool IsBlankFactLine(std::string_view line) {
+    return TrimView(line).empty();
+}
+
 bool ReadFactLineFields(std::string_view line, std::vector<std::string_view>& fields) {
     fields.clear();
-    if (TrimView(line).empty()) {
+    if (IsBlankFactLine(line)) {
         return false;
     }
     // One plain walk: a fact line's fields are a few characters each, shorter than a library

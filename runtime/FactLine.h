@@ -8,6 +8,9 @@
 // Every fact row read from a line has at least the name, value, CNF and cluster fields.
 inline constexpr std::size_t kFactLineFields = 4;
 
+// An empty or blank line holds no fact and is skipped.
+bool IsBlankFactLine(std::string_view line);
+
 // Puts the line's "$"-fields, empty ones included, padded with empty fields to
 // kFactLineFields, into `fields` (emptied first; the views look into the line). An empty or
 // blank line gives no fields and false.

@@ -3,7 +3,11 @@
 #include "runtime/FactRowArena.h"
 #include "runtime/Values.h"
 
+#include <bit>
 #include <limits>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 #include <stdexcept>
 
 namespace {
@@ -22,6 +26,30 @@ void StoreOffset(std::byte* at, std::size_t width, std::size_t value) {
     }
 }
 
+// Calls found(position) for every "$" of the text, in order. Sixteen bytes are compared at a
+// time where the processor allows: a fact line's fields are shorter than a library search
+// takes to start.
+template <class Found> void ForEachSeparator(std::string_view text, Found&& found) {
+    constexpr char kSeparator = '$';
+    std::size_t i = 0;
+#if defined(__SSE2__)
+    const __m128i separators = _mm_set1_epi8(kSeparator);
+    for (; i + 16 <= text.size(); i += 16) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + i));
+        auto mask = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, separators)));
+        while (mask != 0) {
+            found(i + static_cast<std::size_t>(std::countr_zero(mask)));
+            mask &= mask - 1;
+        }
+    }
+#endif
+    for (; i < text.size(); ++i) {
+        if (text[i] == kSeparator) {
+            found(i);
+        }
+    }
+}
+
 } // namespace
 
 std::string_view FactRow::SharedSource() {
@@ -35,6 +63,11 @@ FactRow::Shape FactRow::ShapeOf(std::span<const std::string_view> fields) {
     for (const std::string_view field : fields.first(shape.stored)) {
         shape.characters += field.size();
     }
+    return SizeShape(shape, shape.characters + (shape.stored == 0 ? 0 : shape.stored - 1));
+}
+
+FactRow::Shape FactRow::SizeShape(Shape shape, std::size_t characters) {
+    shape.characters = characters;
     if (shape.characters > std::numeric_limits<std::uint32_t>::max() || shape.stored > kCountMask) {
         throw std::length_error("fact row too long");
     }
@@ -44,17 +77,25 @@ FactRow::Shape FactRow::ShapeOf(std::span<const std::string_view> fields) {
     return shape;
 }
 
+std::uint32_t FactRow::CountWordOf(const Shape& shape, std::uint32_t flags) {
+    return static_cast<std::uint32_t>(shape.stored) | flags | (shape.wide ? kWideFlag : 0) |
+           (shape.sharedSource ? kSharedSourceFlag : 0);
+}
+
 void FactRow::Fill(std::byte* block, const Shape& shape, std::uint32_t flags,
                    std::span<const std::string_view> fields) {
-    const std::uint32_t word = static_cast<std::uint32_t>(shape.stored) | flags |
-                               (shape.wide ? kWideFlag : 0) |
-                               (shape.sharedSource ? kSharedSourceFlag : 0);
+    const std::uint32_t word = CountWordOf(shape, flags);
     std::memcpy(block, &word, sizeof word);
     const std::size_t width = shape.wide ? sizeof(std::uint32_t) : sizeof(std::uint16_t);
     std::byte* offset = block + kCountSize;
     char* out = reinterpret_cast<char*>(offset + width * shape.stored);
     std::size_t end = 0;
+    bool first = true;
     for (const std::string_view field : fields.first(shape.stored)) {
+        if (!first) {
+            out[end++] = kSeparator;
+        }
+        first = false;
         if (!field.empty()) {
             std::memcpy(out + end, field.data(), field.size());
         }
@@ -62,6 +103,69 @@ void FactRow::Fill(std::byte* block, const Shape& shape, std::uint32_t flags,
         StoreOffset(offset, width, end);
         offset += width;
     }
+}
+
+std::byte* FactRow::AllocateIn(FactRowArena& arena, std::size_t bytes, std::uint32_t& flags) {
+    std::byte* block = arena.Allocate(bytes);
+    if (block != nullptr) {
+        flags = kArenaFlag;
+        return block;
+    }
+    flags = 0;
+    return new std::byte[bytes];
+}
+
+FactRow FactRow::FromJoinedFields(std::string_view text, std::size_t minimumFields,
+                                  FactRowArena& arena) {
+    // Where each field ends: found once, kept here for the few fields of a fact line.
+    constexpr std::size_t kFewFields = 16;
+    std::size_t fewEnds[kFewFields];
+    std::vector<std::size_t> manyEnds;
+    std::size_t* ends = fewEnds;
+    std::size_t found = 0;
+    const auto add = [&](std::size_t end) {
+        if (found == kFewFields) {
+            manyEnds.assign(fewEnds, fewEnds + kFewFields);
+            ends = nullptr;
+        }
+        if (found >= kFewFields) {
+            manyEnds.push_back(end);
+        } else {
+            fewEnds[found] = end;
+        }
+        ++found;
+    };
+    ForEachSeparator(text, add);
+    add(text.size());
+    if (ends == nullptr) {
+        ends = manyEnds.data();
+    }
+    const std::size_t padding = found < minimumFields ? minimumFields - found : 0;
+    Shape shape;
+    shape.stored = found + padding;
+    shape.sharedSource = true;
+    shape = SizeShape(shape, text.size() + padding);
+
+    FactRow row;
+    std::uint32_t flags = 0;
+    row.m_block = AllocateIn(arena, shape.bytes, flags);
+    const std::uint32_t word = CountWordOf(shape, flags);
+    std::memcpy(row.m_block, &word, sizeof word);
+    const std::size_t width = shape.wide ? sizeof(std::uint32_t) : sizeof(std::uint16_t);
+    std::byte* offset = row.m_block + kCountSize;
+    char* const out = reinterpret_cast<char*>(offset + width * shape.stored);
+    if (!text.empty()) {
+        std::memcpy(out, text.data(), text.size());
+    }
+    for (std::size_t i = 0; i < found; ++i, offset += width) {
+        StoreOffset(offset, width, ends[i]);
+    }
+    // Each empty field added is a "$" and nothing.
+    for (std::size_t i = 0; i < padding; ++i, offset += width) {
+        out[text.size() + i] = kSeparator;
+        StoreOffset(offset, width, text.size() + i + 1);
+    }
+    return row;
 }
 
 FactRow::FactRow(std::span<const std::string_view> fields) {
@@ -78,13 +182,9 @@ FactRow::FactRow(std::span<const std::string_view> fields, FactRowArena& arena) 
         return;
     }
     const Shape shape = ShapeOf(fields);
-    m_block = arena.Allocate(shape.bytes);
-    if (m_block != nullptr) {
-        Fill(m_block, shape, kArenaFlag, fields);
-    } else {
-        m_block = new std::byte[shape.bytes];
-        Fill(m_block, shape, 0, fields);
-    }
+    std::uint32_t flags = 0;
+    m_block = AllocateIn(arena, shape.bytes, flags);
+    Fill(m_block, shape, flags, fields);
 }
 
 FactRow::FactRow(const FactRow& other) {
@@ -119,7 +219,38 @@ std::size_t FactRow::CharacterCount() const {
     if (!m_block) {
         return 0;
     }
-    return StoredCharacters() + ((CountWord() & kSharedSourceFlag) != 0 ? kSharedSource.size() : 0);
+    const std::size_t stored = Stored();
+    return StoredCharacters() - (stored == 0 ? 0 : stored - 1) +
+           ((CountWord() & kSharedSourceFlag) != 0 ? kSharedSource.size() : 0);
+}
+
+std::size_t FactRow::JoinedSize() const {
+    if (!m_block) {
+        return 0;
+    }
+    if ((CountWord() & kSharedSourceFlag) == 0) {
+        return StoredCharacters();
+    }
+    return StoredCharacters() + (Stored() == 0 ? 0 : 1) + kSharedSource.size();
+}
+
+char* FactRow::WriteJoined(char* out) const {
+    if (!m_block) {
+        return out;
+    }
+    const std::size_t characters = StoredCharacters();
+    if (characters > 0) {
+        std::memcpy(out, Characters(), characters);
+        out += characters;
+    }
+    if ((CountWord() & kSharedSourceFlag) != 0) {
+        if (Stored() > 0) {
+            *out++ = kSeparator;
+        }
+        std::memcpy(out, kSharedSource.data(), kSharedSource.size());
+        out += kSharedSource.size();
+    }
+    return out;
 }
 
 void FactRow::Set(std::size_t index, std::string_view text) {
@@ -159,20 +290,28 @@ void FactRow::Erase(std::size_t index) {
         return;
     }
     const std::size_t width = OffsetSize();
-    const std::size_t begin = index == 0 ? 0 : EndOf(index - 1);
-    const std::size_t end = EndOf(index);
     const std::size_t characters = EndOf(count - 1);
+    // The characters that go: the field and the "$" after it, or for the last stored field the
+    // "$" before it.
+    std::size_t cutBegin = BeginOf(index);
+    std::size_t cutEnd = EndOf(index);
+    if (index + 1 < count) {
+        ++cutEnd;
+    } else if (index > 0) {
+        --cutBegin;
+    }
+    const std::size_t cut = cutEnd - cutBegin;
     // The later fields' offsets move one slot down and end that many characters earlier; each
     // slot is read before it is overwritten.
     std::byte* offsets = m_block + kCountSize;
     for (std::size_t i = index; i + 1 < count; ++i) {
-        StoreOffset(offsets + width * i, width, EndOf(i + 1) - (end - begin));
+        StoreOffset(offsets + width * i, width, EndOf(i + 1) - cut);
     }
-    // The characters move into the freed last slot, without the erased field's.
+    // The characters move into the freed last slot, without the cut ones.
     std::byte* from = offsets + width * count;
     std::byte* to = from - width;
-    std::memmove(to, from, begin);
-    std::memmove(to + begin, from + end, characters - end);
+    std::memmove(to, from, cutBegin);
+    std::memmove(to + cutBegin, from + cutEnd, characters - cutEnd);
     SetCountWord(static_cast<std::uint32_t>(count - 1) | (CountWord() & ~kCountMask));
 }
 

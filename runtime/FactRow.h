@@ -1,8 +1,9 @@
 #pragma once
 // One row of text fields held in a single block: the field count, the end offset of every
-// field, then the characters of all fields back to back. A table of a million facts costs a
-// pointer in the table and one block per row, where a list of strings costs one string per
-// field and an allocation for every long one. The blocks of rows read from a file share
+// field, then the characters of all fields with a "$" between each two, as a facts file line
+// holds them, so that a line becomes a row and a row a line with one copy. A table of a million
+// facts costs a pointer in the table and one block per row, where a list of strings costs one
+// string per field and an allocation for every long one. The blocks of rows read from a file share
 // chunks (FactRowArena), and a last field that is the fact-file source text, which every such
 // row ends with, is not stored but marked.
 
@@ -84,6 +85,10 @@ public:
     explicit FactRow(std::span<const std::string_view> fields);
     // The same row with its block placed in the arena's current chunk.
     FactRow(std::span<const std::string_view> fields, FactRowArena& arena);
+    // The row of the text's "$"-separated fields (empty ones included), padded with empty
+    // fields to minimumFields, then the fact-file source text; placed in the arena.
+    static FactRow FromJoinedFields(std::string_view text, std::size_t minimumFields,
+                                    FactRowArena& arena);
     // The fields of a range of texts, such as a list of strings.
     template <std::input_iterator It>
     FactRow(It first, It last) : FactRow(std::span<const std::string_view>(Views(first, last))) {}
@@ -111,6 +116,10 @@ public:
     const_iterator end() const { return {this, size()}; }
     // The characters of all fields together.
     std::size_t CharacterCount() const;
+    // The length of the fields joined by "$".
+    std::size_t JoinedSize() const;
+    // Writes the fields joined by "$" (JoinedSize characters) to out; returns the end.
+    char* WriteJoined(char* out) const;
 
     // Field [index] becomes the text; a shorter row first grows with empty fields.
     void Set(std::size_t index, std::string_view text);
@@ -132,16 +141,22 @@ private:
     static constexpr std::uint32_t kArenaFlag = 0x20000000u;
     static constexpr std::uint32_t kCountMask = kArenaFlag - 1;
     static constexpr std::size_t kCountSize = sizeof(std::uint32_t);
+    static constexpr char kSeparator = '$';
 
     // How a row of given fields is laid out in its block.
     struct Shape {
         std::size_t stored = 0; // fields stored, without a shared source text
         bool sharedSource = false;
         bool wide = false;
-        std::size_t characters = 0; // of the stored fields
+        std::size_t characters = 0; // of the stored fields and the "$" between them
         std::size_t bytes = 0;      // of the whole block
     };
     static Shape ShapeOf(std::span<const std::string_view> fields);
+    // The shape with its characters, "$" included, and the sizes that follow from them.
+    static Shape SizeShape(Shape shape, std::size_t characters);
+    static std::uint32_t CountWordOf(const Shape& shape, std::uint32_t flags);
+    // A block in the arena, or of its own when too large; flags tells which.
+    static std::byte* AllocateIn(FactRowArena& arena, std::size_t bytes, std::uint32_t& flags);
     // Writes the row into a block of shape.bytes bytes.
     static void Fill(std::byte* block, const Shape& shape, std::uint32_t flags,
                      std::span<const std::string_view> fields);
@@ -168,14 +183,15 @@ private:
     const char* Characters() const {
         return reinterpret_cast<const char*>(m_block) + kCountSize + OffsetSize() * Stored();
     }
-    // The characters of the stored fields.
+    // The characters of the stored fields and the "$" between them.
     std::size_t StoredCharacters() const {
         const std::size_t stored = Stored();
         return stored == 0 ? 0 : EndOf(stored - 1);
     }
     void Release() noexcept;
-    // Where field [index] ends among the characters.
+    // Where field [index] ends / begins among the characters.
     std::size_t EndOf(std::size_t index) const;
+    std::size_t BeginOf(std::size_t index) const { return index == 0 ? 0 : EndOf(index - 1) + 1; }
     std::size_t BlockSize() const;
     // All fields as views, with room for one more.
     std::vector<std::string_view> AllViews() const;
@@ -187,7 +203,7 @@ inline std::string_view FactRow::operator[](std::size_t index) const {
     if (index == Stored()) {
         return SharedSource();
     }
-    const std::size_t begin = index == 0 ? 0 : EndOf(index - 1);
+    const std::size_t begin = BeginOf(index);
     return {Characters() + begin, EndOf(index) - begin};
 }
 

@@ -19,26 +19,25 @@
 
 namespace {
 
-// Collects the rows of the lines handed to it, placed in the arena. The fields' views are kept
-// from line to line so that no line allocates for them.
+// Collects the rows of the lines handed to it, each built straight from its line's text in the
+// arena: the fields split and padded as ReadFactLineFields gives them.
 class FactRowCollector {
 public:
     void operator()(std::string_view line) {
-        if (ReadFactLineFields(line, m_fields)) {
-            m_rows.push_back(FileFactRow(m_fields, m_arena));
+        if (!IsBlankFactLine(line)) {
+            m_rows.push_back(FactRow::FromJoinedFields(line, kFactLineFields, m_arena));
         }
     }
     FactTable Take() { return std::move(m_rows); }
 
 private:
     FactTable m_rows;
-    std::vector<std::string_view> m_fields;
     FactRowArena m_arena;
 };
 
 // The length of the row's line: its fields, a "$" between each two, and the line end.
 std::size_t LineSize(const FactRow& row) {
-    return row.CharacterCount() + (row.empty() ? 1 : row.size());
+    return row.JoinedSize() + 1;
 }
 
 // The length of the rows' file text.
@@ -66,18 +65,7 @@ void AppendFactsFileText(const FactTable& rows, FileSink& sink) {
                 batch.resize(size);
             }
         }
-        char* out = batch.data() + used;
-        for (std::size_t i = 0; i < row.size(); ++i) {
-            if (i > 0) {
-                *out++ = '$';
-            }
-            const std::string_view field = row[i];
-            if (!field.empty()) {
-                std::memcpy(out, field.data(), field.size());
-                out += field.size();
-            }
-        }
-        *out = '\n';
+        *row.WriteJoined(batch.data() + used) = '\n';
         used += size;
     }
     sink.Append(std::string_view(batch).substr(0, used));

@@ -61,10 +61,12 @@ public:
     void Append(std::string_view bytes) override {
         if (m_buffer.size() + bytes.size() > kBufferSize) {
             Flush();
-            if (bytes.size() >= kBufferSize) {
-                m_ok = m_ok && WriteAll(m_fd, bytes);
-                return;
-            }
+        }
+        // A piece as large as half the buffer is a write of its own: gathering it would only
+        // copy it.
+        if (m_buffer.empty() && bytes.size() >= kBufferSize / 2) {
+            m_ok = m_ok && WriteAll(m_fd, bytes);
+            return;
         }
         m_buffer.append(bytes);
     }

@@ -50,6 +50,25 @@ std::size_t CharactersOf(const Fields& fields) {
     return characters;
 }
 
+// The fields joined by "$", as a facts file line holds them.
+std::string JoinedOf(const Fields& fields) {
+    std::string joined;
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        joined += (i == 0 ? "" : "$") + fields[i];
+    }
+    return joined;
+}
+
+std::string WrittenJoined(const FactRow& row) {
+    std::string joined(row.JoinedSize() + 1, '#');
+    char* const end = row.WriteJoined(joined.data());
+    // Nothing is written past the size it tells.
+    EXPECT_EQ(end, joined.data() + row.JoinedSize());
+    EXPECT_EQ(joined.back(), '#');
+    joined.pop_back();
+    return joined;
+}
+
 std::vector<std::string_view> ViewsOf(const Fields& fields) {
     return {fields.begin(), fields.end()};
 }
@@ -114,6 +133,7 @@ TEST_P(FactRowStorageTest, EveryChangeMatchesAPlainListOfStrings) {
             ASSERT_EQ(row.size(), model.size());
             ASSERT_EQ(row.Field(model.size()), "");
             ASSERT_EQ(row.CharacterCount(), CharactersOf(model));
+            ASSERT_EQ(WrittenJoined(row), JoinedOf(model));
             // Equal fields make equal rows, however each row came to hold them.
             ASSERT_EQ(row, FactRow(model.begin(), model.end()));
         }
@@ -190,6 +210,86 @@ TEST_P(FactRowStorageTest, TheFactFileSourceIsAFieldLikeAnyOther) {
             EXPECT_EQ(row.CharacterCount(), CharactersOf(model)) << c.name;
         }
         EXPECT_EQ(row, FactRow{}) << c.name;
+    }
+}
+
+// A file line made a row at once gives the fields that splitting it at "$" gives, padded to
+// the minimum and ended by the source text, and behaves as such a row under every change.
+TEST(FactRowFromJoinedFieldsTest, GivesTheFieldsOfTheSplitLine) {
+    const std::string wide(70000, 'w');
+    const struct {
+        const char* name;
+        std::string line;
+        std::size_t minimum;
+        Fields fields;
+    } cases[] = {
+        {"four fields",
+         "Game$Safe$100.000000$EndGame",
+         4,
+         {"Game", "Safe", "100.000000", "EndGame", kFromFactFile}},
+        {"an editor line",
+         "A$TRUE$100$EndGame$ from the User",
+         4,
+         {"A", "TRUE", "100", "EndGame", " from the User", kFromFactFile}},
+        {"a trailing separator", "a$b$c$", 4, {"a", "b", "c", "", kFromFactFile}},
+        {"fewer fields padded", "a$b", 4, {"a", "b", "", "", kFromFactFile}},
+        {"one field padded", "name", 4, {"name", "", "", "", kFromFactFile}},
+        {"only separators", "$$$$", 4, {"", "", "", "", "", kFromFactFile}},
+        {"nothing", "", 4, {"", "", "", "", kFromFactFile}},
+        {"no padding asked", "a$b", 0, {"a", "b", kFromFactFile}},
+        {"blanks kept", " a $ b $1$ E ", 4, {" a ", " b ", "1", " E ", kFromFactFile}},
+        {"the source text in the line",
+         std::string("a$b$c$d$") + kFromFactFile,
+         4,
+         {"a", "b", "c", "d", kFromFactFile, kFromFactFile}},
+        {"many fields",
+         "0$1$2$3$4$5$6$7$8$9$10$11$12$13$14$15$16$17$18$19",
+         4,
+         {"0",  "1",  "2",  "3",  "4",  "5",  "6",  "7",  "8",  "9",          "10",
+          "11", "12", "13", "14", "15", "16", "17", "18", "19", kFromFactFile}},
+        {"sixteen fields",
+         "0$1$2$3$4$5$6$7$8$9$a$b$c$d$e$f",
+         4,
+         {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "a", "b", "c", "d", "e", "f",
+          kFromFactFile}},
+        {"seventeen fields",
+         "0$1$2$3$4$5$6$7$8$9$a$b$c$d$e$f$g",
+         4,
+         {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "a", "b", "c", "d", "e", "f", "g",
+          kFromFactFile}},
+        {"separators across sixteen-byte spans",
+         "0123456789abcde$$0123456789abcdef$x$",
+         4,
+         {"0123456789abcde", "", "0123456789abcdef", "x", "", kFromFactFile}},
+        {"wide offsets", "n$" + wide + "$1$E", 4, {"n", wide, "1", "E", kFromFactFile}},
+        {"wide after padding",
+         wide.substr(0, 65534),
+         4,
+         {wide.substr(0, 65534), "", "", "", kFromFactFile}},
+    };
+    FactRowArena arena;
+    for (const auto& c : cases) {
+        FactRow row = FactRow::FromJoinedFields(c.line, c.minimum, arena);
+        EXPECT_EQ(FieldsOf(row), c.fields) << c.name;
+        EXPECT_EQ(row, FactRow(c.fields.begin(), c.fields.end())) << c.name;
+        EXPECT_EQ(row.CharacterCount(), CharactersOf(c.fields)) << c.name;
+        EXPECT_EQ(WrittenJoined(row), JoinedOf(c.fields)) << c.name;
+        // Fields removed from the front, the middle and the back, as the source drop and the
+        // editor do, leave the rest in place.
+        Fields model = c.fields;
+        for (const std::size_t index : {std::size_t{4}, std::size_t{1}, std::size_t{0}}) {
+            while (model.size() > index) {
+                model.erase(model.begin() + static_cast<std::ptrdiff_t>(index));
+                row.Erase(index);
+                ASSERT_EQ(FieldsOf(row), model) << c.name;
+                ASSERT_EQ(WrittenJoined(row), JoinedOf(model)) << c.name;
+                if (index == 4) {
+                    break;
+                }
+            }
+        }
+        const FactRow copy = row;
+        EXPECT_EQ(FieldsOf(copy), model) << c.name;
     }
 }
 

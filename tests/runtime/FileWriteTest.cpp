@@ -6,8 +6,10 @@
 
 #include <csignal>
 #include <cstdlib>
+#include <string>
 #include <sys/resource.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -24,6 +26,39 @@ TEST(ReplaceFileTextTest, CreatesAndReplacesWithoutLeavingATemporary) {
 }
 
 // A path typed without a folder names a file in the current folder, as a plain write takes it.
+// Content handed over in pieces of every size, small ones gathered and large ones written at
+// once, in any mix, gives the pieces' bytes in their order.
+TEST(ReplaceFileContentTest, PiecesOfAnySizeArriveInOrder) {
+    constexpr std::size_t kKiB = 1024;
+    const struct {
+        const char* name;
+        std::vector<std::size_t> sizes;
+    } cases[] = {
+        {"small pieces only", {1, 7, 0, 300}},
+        {"a large piece after small ones", {10, 200 * kKiB, 5}},
+        {"large pieces back to back", {130 * kKiB, 128 * kKiB, 255 * kKiB, 256 * kKiB}},
+        {"pieces that fill the buffer", {128 * kKiB - 1, 128 * kKiB + 1, 1, 256 * kKiB - 1}},
+        {"one piece larger than the buffer", {3, 600 * kKiB, 3}},
+    };
+    TempFolder folder;
+    const std::string path = folder.File("Facts.cnf");
+    for (const auto& c : cases) {
+        std::vector<std::string> pieces;
+        std::string expected;
+        for (const std::size_t size : c.sizes) {
+            pieces.emplace_back(size, static_cast<char>('a' + pieces.size()));
+            expected += pieces.back();
+        }
+        const FileContent content{expected.size(), [&](FileSink& sink) {
+                                      for (const std::string& piece : pieces) {
+                                          sink.Append(piece);
+                                      }
+                                  }};
+        ASSERT_TRUE(ReplaceFileContent(path, content)) << c.name;
+        EXPECT_TRUE(ReadBytes(path) == expected) << c.name;
+    }
+}
+
 TEST(ReplaceFileTextTest, WritesAPathWithoutAFolderInTheCurrentOne) {
     TempFolder folder;
     const fs::path original = fs::current_path();
