@@ -100,11 +100,6 @@ FactRow FileFactRow(std::vector<std::string_view>& fields) {
     return FactRow(fields);
 }
 
-FactRow FileFactRow(std::vector<std::string_view>& fields, FactRowArena& arena) {
-    PadAndAddSource(fields);
-    return FactRow(fields, arena);
-}
-
 std::string FactsFileText(const FactTable& rows) {
     StringSink text;
     text.Reserve(FactsFileSize(rows));

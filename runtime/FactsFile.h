@@ -4,7 +4,6 @@
 
 #include "runtime/Tables.h"
 
-class FactRowArena;
 
 #include <istream>
 #include <string>
@@ -22,8 +21,6 @@ bool WriteTableFile(const std::string& path, const FactTable& rows);
 // The row a file line's fields give: padded with empty fields to four, then the source
 // " from the Fact File". The list is changed on the way.
 FactRow FileFactRow(std::vector<std::string_view>& fields);
-// The same row placed in the arena.
-FactRow FileFactRow(std::vector<std::string_view>& fields, FactRowArena& arena);
 
 // The rows a facts file's lines give: every "$"-field of the line (empty ones included),
 // padded with empty fields to four, then " from the Fact File". Empty and blank lines give no
