@@ -4,7 +4,6 @@
 
 #include "runtime/Tables.h"
 
-
 #include <istream>
 #include <string>
 #include <string_view>
