@@ -26,7 +26,8 @@ std::string TemporaryName() {
 } // namespace
 
 TemporaryFile::TemporaryFile(const fs::path& folder) : m_folder(folder.empty() ? "." : folder) {
-    m_file = FileDescriptor(::open(m_folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, kNewFileMode));
+    m_file =
+        FileDescriptor(::open(m_folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, kNewFileMode));
     // File systems without unnamed files refuse with one of these; any other error is the
     // folder's own refusal and a named file would fail the same way.
     if (m_file.IsOpen() || (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)) {

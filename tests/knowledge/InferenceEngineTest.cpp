@@ -108,8 +108,8 @@ TEST_F(InferenceEngineTest, NoRuleFiringGivesTheDefaultValueInTheAskingPass) {
 
     const std::vector<CGoalVariable> result = m_engine.Run();
     EXPECT_EQ(result[0].GetValues(), Values{" CNF 100"});
-    EXPECT_EQ(m_asker.AskedNames(), (Values{"King2Knight", "King2Rook", "Knight2WKing", "Rook2WKing",
-                                           "RookOnKing", "RookOnKnight"}));
+    EXPECT_EQ(m_asker.AskedNames(), (Values{"King2Knight", "King2Rook", "Knight2WKing",
+                                            "Rook2WKing", "RookOnKing", "RookOnKnight"}));
     EXPECT_TRUE(g_bAcquirePass);
     // The asking pass writes Facts.cnf in the working folder, never the user's file.
     EXPECT_EQ(ReadBytes(userFile), "KRKInLine$Yes$100$EndGame\n");

@@ -43,7 +43,7 @@ public:
     void Open(const std::string& text, const std::string& user, const std::string& password,
               int options) override {
         m_log.push_back("Open " + text + "|" + user + "|" + password + "|" +
-                       std::to_string(options));
+                        std::to_string(options));
         m_state = kStateOpen;
     }
     int State() override {

@@ -99,8 +99,8 @@ TEST_F(FactsFileTest, MergeReplacesRowsOfTheSameNameAndCluster) {
                {"King2Rook", "1", "100.000000", "EndGame", " from the User"},
                {"king2knight", "1", "100.000000", "EndGame", " from the User"}};
     const std::string path = m_folder.Write("mine.cnf", "King2Knight$1$100$EndGame\r\n"
-                                                       "Game$Safe$100$EndGame\n"
-                                                       " Game$Lost$50$EndGame");
+                                                        "Game$Safe$100$EndGame\n"
+                                                        " Game$Lost$50$EndGame");
     MergeFactsFromFile(path);
     EXPECT_EQ(g_facts, (FactTable{{"King2Knight", "2", "100.000000", "Other", " from the User"},
                                   {"King2Rook", "1", "100.000000", "EndGame", " from the User"},

@@ -14,7 +14,7 @@ public:
     TempFolder() {
         std::random_device seed;
         m_path = std::filesystem::temp_directory_path() /
-                ("kelvaroth-test-" + std::to_string(seed()) + std::to_string(seed()));
+                 ("kelvaroth-test-" + std::to_string(seed()) + std::to_string(seed()));
         std::filesystem::create_directories(m_path);
     }
     ~TempFolder() {
