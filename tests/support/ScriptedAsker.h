@@ -3,7 +3,6 @@
 // consultation answer from a script keyed by the attribute's name, without any window.
 
 #include "common/DialogResult.h"
-#include "runtime/ExternalSources.h"
 #include "runtime/QuestionInterface.h"
 #include "runtime/RuntimeState.h"
 #include "support/SeamGuards.h"
@@ -105,11 +104,15 @@ public:
         }
         switch (m_close) {
         case Close::Ok:
-            SetExternalVariableResult(m_value, false);
+            reply.handed = true;
+            reply.value = m_value;
+            reply.stop = false;
             reply.result = IDOK;
             break;
         case Close::Abort:
-            SetExternalVariableResult(m_value, !g_bFactsEdited);
+            reply.handed = true;
+            reply.value = m_value;
+            reply.stop = !g_bFactsEdited;
             reply.result = IDOK;
             break;
         case Close::Exit:
