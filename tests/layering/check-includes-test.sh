@@ -23,6 +23,8 @@ cases=(
   "PlatformIncludesResources|platform/A.cpp|#include \"resources/MainWindowTemplate.h\"|1"
   "PlatformIncludesCommon|platform/A.cpp|#include \"common/DialogResult.h\"|0"
   "PlatformIncludesQt|platform/A.cpp|#include <QWidget>|0"
+  "ResourcesIncludesRuntime|resources/A.h|#include \"runtime/Values.h\"|1"
+  "ResourcesIncludesPlatform|resources/A.h|#include \"platform/DialogTemplate.h\"|0"
   "DialogsIncludesApp|dialogs/A.cpp|#include \"app/Consultation.h\"|1"
   "DialogsIncludesKnowledge|dialogs/A.cpp|#include \"knowledge/InferenceEngine.h\"|1"
   "DialogsIncludesRuntimeAndPlatform|dialogs/A.cpp|#include \"runtime/FactTable.h\"|0"

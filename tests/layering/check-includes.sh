@@ -4,6 +4,7 @@
 #   runtime/           nothing above it: no knowledge/, platform/, resources/, dialogs/, app/
 #   knowledge/         runtime/ only: no platform/, resources/, dialogs/, app/
 #   platform/          common/ only
+#   resources/         platform/ only (and common/)
 #   dialogs/           no app/, no knowledge/
 # Usage: check-includes.sh <source folder>. Lists every offending include and exits 1.
 set -uo pipefail
@@ -15,6 +16,7 @@ rules=(
   "runtime knowledge platform resources dialogs app"
   "knowledge platform resources dialogs app"
   "platform runtime knowledge resources dialogs app"
+  "resources runtime knowledge dialogs app"
   "dialogs app knowledge"
 )
 
