@@ -2,23 +2,17 @@
 
 #include "app/Consultation.h"
 #include "app/ConsultationGate.h"
-#include "app/ConsultationHooks.h"
+#include "app/ConsultationRun.h"
 #include "app/RunFailure.h"
-#include "app/SolutionLines.h"
 #include "dialogs/DialogRunners.h"
 #include "dialogs/DisplayFlags.h"
 #include "knowledge/InferenceEngine.h"
-#include "platform/Clock.h"
 #include "platform/DataExchange.h"
 #include "platform/FileChooser.h"
 #include "platform/MessageBox.h"
 #include "platform/WorkingFolder.h"
 #include "resources/MainWindowTemplate.h"
 #include "runtime/ConditionCatalog.h"
-#include "runtime/DataFile.h"
-#include "runtime/Errors.h"
-#include "runtime/FactTable.h"
-#include "runtime/FactsFile.h"
 #include "runtime/Paths.h"
 #include "runtime/RuntimeState.h"
 #include "runtime/WorkFiles.h"
@@ -85,41 +79,21 @@ bool CKelvarothDlg::OnInitDialog() {
     return true;
 }
 
-bool CKelvarothDlg::FormatSolutionLines(const std::vector<CGoalVariable>& goals,
-                                        std::vector<std::string>& lines) {
-    std::string status = m_strStatus.toStdString();
-    const bool anyValue = ::FormatSolutionLines(goals, lines, status);
-    m_strStatus = QString::fromStdString(status);
-    return anyValue;
-}
-
 void CKelvarothDlg::OnOK() {
     // A Run never starts inside another consultation (a cycle of the timed repeat mode).
     if (ConsultationBusy()) {
         return;
     }
     const ConsultationScope scope;
-    // Nothing recovers from a failed run: each handler calls its hook, reports the failure and
-    // ends the program. The empty text is the silent abandon of a run, so it shows nothing and
-    // ends with status 0.
-    try {
-        RunConsultation();
-    } catch (int) {
-        OnUserCodeFailure();
-        EndFailedRun(1);
-    } catch (const TextError& error) {
-        OnConsultationFailed();
-        const std::string text = error.Text();
-        ReportError(text, this);
-        EndFailedRun(text.empty() ? 0 : 1);
-    } catch (const PlatformError& error) {
-        OnConsultationFailed();
-        ReportError(error.Description(), this);
-        EndFailedRun(1);
-    } catch (...) {
-        OnConsultationFailed();
-        ReportError("Unspecified Error", this);
-        EndFailedRun(1);
+    // Nothing recovers from a failed run: it calls its hook, reports the failure (an int
+    // reports nothing, the empty text shows nothing) and ends the program.
+    if (const std::optional<ConsultationFailure> failure =
+            GuardConsultation([this] { RunConsultation(); })) {
+        failure->hook();
+        if (!failure->userCode) {
+            ReportError(failure->reason, this);
+        }
+        EndFailedRun(failure->exitStatus);
     }
 }
 
@@ -129,71 +103,34 @@ void CKelvarothDlg::OnCancel() {
 }
 
 void CKelvarothDlg::RunConsultation() {
-    g_tStart = CurrentTime();
-    g_dwStartTicks = TickCount();
-    g_bFactsEdited = false;
+    ConsultationRun run;
     UpdateData(true);
     // The check box as read here decides the whole run.
-    const bool useFactFile = m_bUseFactFile != 0;
-    const std::string factFile = FactFilePath();
-    g_facts.clear();
-    g_nameList.clear();
-
-    CInferenceEngine engine;
-    engine.SetWorkDir(g_pszWorkDir);
-    if (!g_strDataFile.empty()) {
-        ScanExternalSources(g_strDataFile);
-        g_facts = ReadDataFile(g_strDataFile);
+    ConsultationChoice choice;
+    choice.workDir = g_pszWorkDir;
+    choice.dataFile = g_strDataFile;
+    choice.useFactFile = m_bUseFactFile != 0;
+    choice.factFile = FactFilePath();
+    run.Consult(choice);
+    const ConsultationOutcome& outcome = run.Outcome();
+    if (outcome.missingFactFile) {
+        ShowMessageBox(this, QStringLiteral("Enter the Path for Facts"), QStringLiteral("Error"));
+        m_editFactFile->setFocus(Qt::OtherFocusReason);
+        return;
     }
-
-    std::vector<CGoalVariable> goals;
-    if (!useFactFile) {
-        engine.OnConsultationStart();
-        if (g_bScheduledMode) {
-            engine.OnBeforeRun();
-            goals = engine.Run();
-        } else {
-            g_dOverallCnf = 100;
-            goals = engine.RunAcquiringPass();
-        }
-    } else {
-        if (factFile.empty()) {
-            ShowMessageBox(this, QStringLiteral("Enter the Path for Facts"),
-                           QStringLiteral("Error"));
-            m_editFactFile->setFocus(Qt::OtherFocusReason);
-            return;
-        }
-        engine.SetFactsPath(factFile);
-        MergeFactsFromFile(factFile);
-        goals = engine.Run();
+    if (outcome.writeBackFailed) {
+        ShowMessageBox(this,
+                       QStringLiteral("The facts could not be written to %1").arg(m_strFactFile),
+                       QStringLiteral("Error"));
     }
-    // Facts edited in a question: run again on the edited facts, facts-only pass first.
-    while (g_bFactsEdited) {
-        goals = engine.Run();
+    std::string status = m_strStatus.toStdString();
+    run.Conclude(status);
+    if (!outcome.stopped) {
+        m_strStatus = QString::fromStdString(status);
     }
-
-    if (useFactFile) {
-        DropSourceColumn(g_facts);
-        if (!WriteTableFile(factFile, g_facts)) {
-            ShowMessageBox(
-                this, QStringLiteral("The facts could not be written to %1").arg(m_strFactFile),
-                QStringLiteral("Error"));
-        }
-    }
-    engine.OnConsultationEnd();
-
-    if (g_bStopRun) {
-        OnConsultationStopped();
-    } else {
-        std::vector<std::string> lines;
-        if (FormatSolutionLines(goals, lines)) {
-            m_strStatus.clear();
-            OnSolutionFound();
-            g_tEnd = CurrentTime();
-            g_dwEndTicks = TickCount();
-            OpenConsultationWindow(std::move(lines), engine.GetGoalNames(),
-                                   useFactFile ? factFile : JoinPath(g_pszWorkDir, kFactsFileName));
-        }
+    if (outcome.solved) {
+        run.RecordSolution();
+        OpenConsultationWindow(outcome.lines, outcome.goalNames, outcome.resultFactFile);
     }
     UpdateData(false);
     OnRunFinished();

@@ -5,7 +5,6 @@
 #include "app/PathField.h"
 #include "app/ScheduledRun.h"
 #include "platform/Dialog.h"
-#include "runtime/GoalVariable.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -33,11 +32,6 @@ public:
     QString m_strFactFile; // the facts-file path
     int m_bUseFactFile = 0;
 
-    // The solution lines of the goals (see SolutionLines.h), appended to `lines`; sets the
-    // status text. True when any goal has a value.
-    bool FormatSolutionLines(const std::vector<CGoalVariable>& goals,
-                             std::vector<std::string>& lines);
-
 protected:
     void DoDataExchange(DataExchange& dx) override;
     bool OnInitDialog() override;
@@ -60,7 +54,8 @@ protected:
 private:
     // The facts file that the field names: the default path's own bytes while it is shown.
     std::string FactFilePath() const;
-    // The steps of a run, inside the Run command's failure handlers.
+    // A run (see ConsultationRun.h) with its message boxes and result window, inside the Run
+    // command's failure handling.
     void RunConsultation();
     void OpenConsultationWindow(std::vector<std::string> lines, std::vector<std::string> goalNames,
                                 std::string factFilePath);

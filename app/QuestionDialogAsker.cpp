@@ -14,10 +14,7 @@ ExternalVariableReply ExternalVariableDialogAsker::Ask(const ExternalVariableReq
     CExternalVariable::SetVariable(QString::fromStdString(request.name), request.type);
     CExternalVariable::SetFacts(request.facts);
     CExternalVariable::SetExplanationLines(request.explanation);
-    ExternalVariableReply reply;
-    reply.result = dlg.DoModal();
-    reply.facts = CExternalVariable::GetFacts();
-    return reply;
+    return dlg.Reply(dlg.DoModal());
 }
 
 void InstallQuestionDialogAsker() {

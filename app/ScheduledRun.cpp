@@ -24,7 +24,7 @@ namespace {
 // Calls its function once, when the watched window hides or is destroyed.
 class CloseWatch : public QObject {
 public:
-    CloseWatch(QWidget& window, std::function<void()> then) : then_(std::move(then)) {
+    CloseWatch(QWidget& window, std::function<void()> then) : m_then(std::move(then)) {
         window.installEventFilter(this);
         connect(&window, &QObject::destroyed, this, [this] { Fire(); });
     }
@@ -39,35 +39,35 @@ protected:
 
 private:
     void Fire() {
-        if (std::function<void()> then = std::exchange(then_, {})) {
+        if (std::function<void()> then = std::exchange(m_then, {})) {
             then();
         }
     }
 
-    std::function<void()> then_;
+    std::function<void()> m_then;
 };
 
 } // namespace
 
-ScheduledRunThread::ScheduledRunThread(QWidget* window) : window_(window) {}
+ScheduledRunThread::ScheduledRunThread(QWidget* window) : m_window(window) {}
 
 ScheduledRunThread::~ScheduledRunThread() {
-    if (waiting_) {
+    if (m_bWaiting) {
         WhenConsultationEnds({});
     }
 }
 
 void ScheduledRunThread::Start() {
-    if (started_ || stopped_) {
+    if (m_bStarted || m_bStopped) {
         return;
     }
-    started_ = true;
+    m_bStarted = true;
     Arm(std::chrono::milliseconds{0});
 }
 
 void ScheduledRunThread::Stop() {
-    stopped_ = true;
-    if (cycling_) {
+    m_bStopped = true;
+    if (m_bCycling) {
         CancelCycleWindows();
     }
 }
@@ -75,7 +75,7 @@ void ScheduledRunThread::Stop() {
 void ScheduledRunThread::CancelCycleWindows() {
     // Each cancel hides its window, and the one below becomes the active modal one.
     while (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
-        if (dialog == window_) {
+        if (dialog == m_window) {
             return;
         }
         const QPointer<QDialog> cancelled(dialog);
@@ -88,40 +88,40 @@ void ScheduledRunThread::CancelCycleWindows() {
 
 void ScheduledRunThread::RunCycle() {
     const ConsultationScope scope;
-    const KeepWindowUsable usable(window_);
-    cycling_ = true;
+    const KeepWindowUsable usable(m_window);
+    m_bCycling = true;
     g_runLog.clear();
     const std::uint32_t startTicks = TickCount();
     g_runLog.push_back(StartTimeLine(CurrentTime()));
     RunScheduledConsultation();
     g_runLog.push_back(EndTimeLine(CurrentTime()));
     WriteRunLog();
-    cycling_ = false;
-    if (!stopped_) {
+    m_bCycling = false;
+    if (!m_bStopped) {
         Arm(ScheduledPause(g_nRunIntervalMinutes, startTicks, TickCount()));
     }
 }
 
 void ScheduledRunThread::Arm(std::chrono::milliseconds delay) {
-    StartSingleShot(window_, delay, [this] { OnTimer(); });
+    StartSingleShot(m_window, delay, [this] { OnTimer(); });
 }
 
 void ScheduledRunThread::OnTimer() {
-    closeWatch_.reset();
-    if (stopped_) {
+    m_closeWatch.reset();
+    if (m_bStopped) {
         return;
     }
     if (ConsultationBusy()) {
-        waiting_ = true;
+        m_bWaiting = true;
         WhenConsultationEnds([this] {
-            waiting_ = false;
+            m_bWaiting = false;
             Arm(std::chrono::milliseconds{0});
         });
         return;
     }
     QWidget* open = QApplication::activeModalWidget();
-    if (open != nullptr && open != window_) {
-        closeWatch_ =
+    if (open != nullptr && open != m_window) {
+        m_closeWatch =
             std::make_unique<CloseWatch>(*open, [this] { Arm(std::chrono::milliseconds{0}); });
         return;
     }

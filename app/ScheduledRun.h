@@ -25,7 +25,7 @@ public:
     // Begins the series: the first cycle follows at once. A series that has begun ignores a
     // further Start.
     void Start();
-    bool Started() const { return started_; }
+    bool Started() const { return m_bStarted; }
     // Ends the series for good: no cycle starts after it, and a cycle under way has its open
     // windows cancelled, top first (a question cancelled ends the cycle as the user's cancel
     // would), so it ends as soon as control goes back to it.
@@ -37,10 +37,10 @@ private:
     void OnTimer(); // the cycle, or the wait for what is under way or open
     void CancelCycleWindows();
 
-    QWidget* window_;
-    bool started_ = false;
-    bool stopped_ = false;
-    bool cycling_ = false;
-    bool waiting_ = false;
-    std::unique_ptr<QObject> closeWatch_; // the open window a due cycle waits for
+    QWidget* m_window;
+    bool m_bStarted = false;
+    bool m_bStopped = false;
+    bool m_bCycling = false;
+    bool m_bWaiting = false;
+    std::unique_ptr<QObject> m_closeWatch; // the open window a due cycle waits for
 };

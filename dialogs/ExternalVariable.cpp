@@ -6,7 +6,6 @@
 #include "platform/DataExchange.h"
 #include "platform/MessageBox.h"
 #include "resources/ExternalVariableTemplate.h"
-#include "runtime/ExternalSources.h"
 #include "runtime/RuntimeState.h"
 #include "runtime/ValueText.h"
 
@@ -148,7 +147,7 @@ void CExternalVariable::OnOK() {
         }
         return;
     }
-    SetExternalVariableResult(m_strValue.toStdString(), false);
+    Hand(false);
     UpdateData(false);
     Dialog::OnOK();
 }
@@ -156,8 +155,24 @@ void CExternalVariable::OnOK() {
 void CExternalVariable::OnAbort() {
     // The value as the edit box holds it now, not as an earlier OK read it.
     UpdateData(true);
-    SetExternalVariableResult(m_strValue.toStdString(), !g_bFactsEdited);
+    Hand(!g_bFactsEdited);
     Dialog::OnOK();
+}
+
+void CExternalVariable::Hand(bool stop) {
+    m_bHanded = true;
+    m_strHandedValue = m_strValue.toStdString();
+    m_bHandedStop = stop;
+}
+
+ExternalVariableReply CExternalVariable::Reply(int result) const {
+    ExternalVariableReply reply;
+    reply.result = result;
+    reply.handed = m_bHanded;
+    reply.value = m_strHandedValue;
+    reply.stop = m_bHandedStop;
+    reply.facts = GetFacts();
+    return reply;
 }
 
 void CExternalVariable::OnCancel() {

@@ -2,18 +2,20 @@
 // The "External Variable" window: asks, in the middle of a consultation, for the value of one
 // variable whose values come from an external source, on template 134.
 //
-// The opener calls SetVariable, SetFacts and SetExplanationLines, runs DoModal and then takes
-// GetFacts back. OK and Abort report the value and the stop flag to the runtime through
-// SetExternalVariableResult and end with IDOK; Exit, Esc and the close box report nothing and
-// end with kExternalExit, after which the opener abandons the run (it throws the empty text;
-// nothing is thrown through the event loop). The inputs live in storage shared by every
-// instance and keep their content after the window has closed.
+// The opener calls SetVariable, SetFacts and SetExplanationLines, runs DoModal and hands
+// Reply back. OK and Abort hand over the value and the stop flag and end with IDOK; Exit, Esc
+// and the close box hand over nothing and end with kExternalExit, after which the opener
+// abandons the run (it throws the empty text; nothing is thrown through the event loop). The inputs
+// live in storage shared by every instance and keep their content after the window has closed.
 
 #include "platform/Dialog.h"
+#include "runtime/QuestionInterface.h"
 #include "runtime/Tables.h"
 #include "runtime/Values.h"
 
 #include <QString>
+
+#include <string>
 
 class QLineEdit;
 class QPushButton;
@@ -37,6 +39,9 @@ public:
     // A text without ".".
     static bool IsInteger(const QString& text);
 
+    // How the window closed (`result`), what OK or Abort handed over, and its facts table.
+    ExternalVariableReply Reply(int result) const;
+
     // Bound to the controls by the data exchange, in this order.
     QPushButton* m_btnViewFacts = nullptr;
     QPushButton* m_btnExplanation = nullptr;
@@ -56,4 +61,10 @@ protected:
 private:
     // The refusal of OK, or an empty text when the value may be handed over.
     QString CheckValue() const;
+    // Hands over the value text as the edit box holds it, with the stop flag.
+    void Hand(bool stop);
+
+    bool m_bHanded = false;
+    std::string m_strHandedValue;
+    bool m_bHandedStop = false;
 };

@@ -111,6 +111,9 @@ std::string AskExternalVariable(std::string name, DataType type) {
     if (reply.result == kExternalExit) {
         throw TextError("");
     }
+    if (reply.handed) {
+        SetExternalVariableResult(std::move(reply.value), reply.stop);
+    }
     g_facts = std::move(reply.facts);
     return g_strExternalValue;
 }

@@ -61,12 +61,13 @@ bool OpenDbConnection(DatabaseConnectionPtr& connection, std::string connectionS
 void CloseDbConnection(DatabaseConnectionPtr& connection);
 
 // The value of an external variable: the last fact of the name when its value is not empty;
-// otherwise the external-variable window is asked, takes back the facts it returns, and the
-// value it reported through SetExternalVariableResult (g_strExternalValue) is returned. The
+// otherwise the external-variable window is asked; the value and stop flag that its OK or Abort
+// handed over go through SetExternalVariableResult, then its facts are taken back, and
+// g_strExternalValue is returned. The
 // window's Exit throws TextError("") (the silent abandon of the run); then the facts are not
 // taken back. Without a window installed, the facts stay and g_strExternalValue is returned.
 std::string AskExternalVariable(std::string name, DataType type);
 
-// How the external-variable window reports: the value goes to g_strExternalValue, the stop flag
-// to g_bStopRun, in that order.
+// How the external-variable window's answer is stored: the value goes to g_strExternalValue,
+// the stop flag to g_bStopRun, in that order.
 void SetExternalVariableResult(std::string value, bool stop);

@@ -5,23 +5,23 @@
 #include <utility>
 
 FileDescriptor::~FileDescriptor() {
-    if (fd_ >= 0) {
-        ::close(fd_);
+    if (m_fd >= 0) {
+        ::close(m_fd);
     }
 }
 
 FileDescriptor& FileDescriptor::operator=(FileDescriptor&& other) noexcept {
     if (this != &other) {
-        if (fd_ >= 0) {
-            ::close(fd_);
+        if (m_fd >= 0) {
+            ::close(m_fd);
         }
-        fd_ = other.Release();
+        m_fd = other.Release();
     }
     return *this;
 }
 
 int FileDescriptor::Release() {
-    return std::exchange(fd_, -1);
+    return std::exchange(m_fd, -1);
 }
 
 bool FileDescriptor::Close() {

@@ -6,15 +6,15 @@
 class FileDescriptor {
 public:
     FileDescriptor() = default;
-    explicit FileDescriptor(int fd) : fd_(fd) {}
+    explicit FileDescriptor(int fd) : m_fd(fd) {}
     ~FileDescriptor();
-    FileDescriptor(FileDescriptor&& other) noexcept : fd_(other.Release()) {}
+    FileDescriptor(FileDescriptor&& other) noexcept : m_fd(other.Release()) {}
     FileDescriptor& operator=(FileDescriptor&& other) noexcept;
     FileDescriptor(const FileDescriptor&) = delete;
     FileDescriptor& operator=(const FileDescriptor&) = delete;
 
-    int Get() const { return fd_; }
-    bool IsOpen() const { return fd_ >= 0; }
+    int Get() const { return m_fd; }
+    bool IsOpen() const { return m_fd >= 0; }
     // Gives up ownership without closing.
     int Release();
     // Closes now; false when the close reported an error (data that may not have reached the
@@ -22,7 +22,7 @@ public:
     bool Close();
 
 private:
-    int fd_ = -1;
+    int m_fd = -1;
 };
 
 // Writes every byte, going on after short writes and interruptions; false on any error.

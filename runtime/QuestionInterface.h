@@ -39,8 +39,9 @@ public:
     virtual QuestionReply Ask(const QuestionRequest& request) = 0;
 };
 
-// The value of one external variable. The window reports the value itself through
-// SetExternalVariableResult; the reply says how it closed.
+// The value of one external variable. The reply says how the window closed and, after OK or
+// Abort, the value and whether the run stops, which the runtime then reports through
+// SetExternalVariableResult.
 struct ExternalVariableRequest {
     std::string name;
     DataType type = 0;
@@ -49,7 +50,10 @@ struct ExternalVariableRequest {
 };
 
 struct ExternalVariableReply {
-    int result = 0;  // IDOK after OK or Abort, kExternalExit after Exit/Esc/close box
+    int result = 0;      // IDOK after OK or Abort, kExternalExit after Exit/Esc/close box
+    bool handed = false; // OK or Abort handed over `value` and `stop`
+    std::string value;
+    bool stop = false;
     FactTable facts; // the window's facts table
 };
 

@@ -25,19 +25,20 @@ std::string TemporaryName() {
 
 } // namespace
 
-TemporaryFile::TemporaryFile(const fs::path& folder) : folder_(folder.empty() ? "." : folder) {
-    file_ = FileDescriptor(::open(folder_.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, kNewFileMode));
+TemporaryFile::TemporaryFile(const fs::path& folder) : m_folder(folder.empty() ? "." : folder) {
+    m_file =
+        FileDescriptor(::open(m_folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, kNewFileMode));
     // File systems without unnamed files refuse with one of these; any other error is the
     // folder's own refusal and a named file would fail the same way.
-    if (file_.IsOpen() || (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)) {
+    if (m_file.IsOpen() || (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)) {
         return;
     }
     for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
-        const fs::path name = folder_ / TemporaryName();
-        file_ = FileDescriptor(::open(
+        const fs::path name = m_folder / TemporaryName();
+        m_file = FileDescriptor(::open(
             name.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_NOFOLLOW | O_CLOEXEC, kNewFileMode));
-        if (file_.IsOpen()) {
-            name_ = name;
+        if (m_file.IsOpen()) {
+            m_name = name;
             return;
         }
         if (errno != EEXIST) {
@@ -47,18 +48,18 @@ TemporaryFile::TemporaryFile(const fs::path& folder) : folder_(folder.empty() ? 
 }
 
 TemporaryFile::~TemporaryFile() {
-    if (!name_.empty()) {
-        ::unlink(name_.c_str());
+    if (!m_name.empty()) {
+        ::unlink(m_name.c_str());
     }
 }
 
 bool TemporaryFile::LinkUnnamed() {
     // Linking through /proc needs no privilege, unlike AT_EMPTY_PATH.
-    const std::string self = "/proc/self/fd/" + std::to_string(file_.Get());
+    const std::string self = "/proc/self/fd/" + std::to_string(m_file.Get());
     for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
-        const fs::path name = folder_ / TemporaryName();
+        const fs::path name = m_folder / TemporaryName();
         if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0) {
-            name_ = name;
+            m_name = name;
             return true;
         }
         if (errno != EEXIST) {
@@ -71,13 +72,13 @@ bool TemporaryFile::LinkUnnamed() {
 TemporaryFile::Outcome TemporaryFile::CloseAndRenameOver(const fs::path& target) {
     // An unnamed file cannot be renamed over an existing one directly: it gets a hidden name
     // first, for the moment between the link and the rename.
-    const bool named = !name_.empty() || LinkUnnamed();
-    if (!file_.Close()) {
+    const bool named = !m_name.empty() || LinkUnnamed();
+    if (!m_file.Close()) {
         return Outcome::CloseFailed;
     }
-    if (!named || ::rename(name_.c_str(), target.c_str()) != 0) {
+    if (!named || ::rename(m_name.c_str(), target.c_str()) != 0) {
         return Outcome::Refused;
     }
-    name_.clear();
+    m_name.clear();
     return Outcome::Renamed;
 }

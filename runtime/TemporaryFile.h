@@ -16,8 +16,8 @@ public:
     TemporaryFile(const TemporaryFile&) = delete;
     TemporaryFile& operator=(const TemporaryFile&) = delete;
 
-    bool IsOpen() const { return file_.IsOpen(); }
-    int Get() const { return file_.Get(); }
+    bool IsOpen() const { return m_file.IsOpen(); }
+    int Get() const { return m_file.Get(); }
 
     enum class Outcome { Renamed, CloseFailed, Refused };
     // Closes the file and renames it over the target in the same folder. Unless renamed, the
@@ -29,8 +29,8 @@ private:
     // Gives the unnamed file a hidden name; false when the file system refuses.
     bool LinkUnnamed();
 
-    std::filesystem::path folder_;
+    std::filesystem::path m_folder;
     // Empty while the file has no name.
-    std::filesystem::path name_;
-    FileDescriptor file_;
+    std::filesystem::path m_name;
+    FileDescriptor m_file;
 };

@@ -32,17 +32,17 @@ public:
 // The question interface of the fixture, with a step of the test's own before each question.
 class InterceptingAsker : public QuestionAsker {
 public:
-    explicit InterceptingAsker(QuestionAsker& inner) : inner_(inner) {}
+    explicit InterceptingAsker(QuestionAsker& inner) : m_inner(inner) {}
     QuestionReply Ask(const QuestionRequest& request) override {
         if (before) {
             std::exchange(before, {})(request); // once
         }
-        return inner_.Ask(request);
+        return m_inner.Ask(request);
     }
     std::function<void(const QuestionRequest&)> before;
 
 private:
-    QuestionAsker& inner_;
+    QuestionAsker& m_inner;
 };
 
 const std::string kSafeLine = "The Solution for Game is  Safe CNF 100";

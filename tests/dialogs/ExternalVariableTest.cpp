@@ -11,6 +11,7 @@
 #include <QTest>
 
 #include <memory>
+#include <optional>
 #include <ostream>
 
 using namespace Qt::StringLiterals;
@@ -18,15 +19,26 @@ using namespace externalvariable;
 
 namespace {
 
-// What the runtime holds before the window reports, so that a report shows.
-const std::string kNothingHanded = "(nothing handed over)";
+// What OK or Abort hands over to the opener.
+struct Handover {
+    std::string value;
+    bool stop;
+    bool operator==(const Handover&) const = default;
+};
+
+void PrintTo(const Handover& h, std::ostream* os) {
+    *os << '"' << h.value << "\" stop " << h.stop;
+}
 
 class ExternalVariableTest : public DialogTest {
 protected:
-    void SetUp() override {
-        DialogTest::SetUp();
-        g_strExternalValue = kNothingHanded;
-        g_bStopRun = true;
+    // What the window's reply hands over, or nothing.
+    static std::optional<Handover> Handed(const CExternalVariable& dlg) {
+        const ExternalVariableReply reply = dlg.Reply(IDOK);
+        if (!reply.handed) {
+            return std::nullopt;
+        }
+        return Handover{reply.value, reply.stop};
     }
 
     static std::unique_ptr<CExternalVariable> Open(DataType type, const char* name = "Port") {
@@ -170,16 +182,14 @@ TEST_P(ExternalVariableOk, RefusesOrHandsOverTheTextAsTyped) {
         EXPECT_TRUE(boxes.empty()) << BoxTexts().front();
         EXPECT_FALSE(dlg->isVisible());
         EXPECT_EQ(dlg->result(), IDOK);
-        EXPECT_EQ(g_strExternalValue, c.typed);
-        EXPECT_FALSE(g_bStopRun);
+        EXPECT_EQ(Handed(*dlg), (Handover{c.typed, false}));
         return;
     }
     ASSERT_EQ(BoxTexts(), std::vector<std::string>{c.message});
     EXPECT_EQ(boxes[0].caption, u"Error"_s);
     EXPECT_EQ(boxes[0].icon, MessageIcon::None);
     EXPECT_TRUE(dlg->isVisible());
-    EXPECT_EQ(g_strExternalValue, kNothingHanded);
-    EXPECT_TRUE(g_bStopRun);
+    EXPECT_EQ(Handed(*dlg), std::nullopt);
     EXPECT_EQ(dlg->ControlAs<QLineEdit>(kValueEdit)->text().toStdString(), c.typed);
     const bool empty = *c.typed == '\0';
     EXPECT_EQ(FocusedId(*dlg), empty ? kFocusNotMoved : kValueEdit);
@@ -222,7 +232,7 @@ TEST_F(ExternalVariableTest, OkAfterARefusalReadsTheCorrectedText) {
     Type(*dlg, "12");
     Click(*dlg, kOK);
     EXPECT_EQ(BoxTexts(), std::vector<std::string>{kInteger});
-    EXPECT_EQ(g_strExternalValue, "12");
+    EXPECT_EQ(Handed(*dlg), (Handover{"12", false}));
     EXPECT_FALSE(dlg->isVisible());
 }
 
@@ -256,8 +266,7 @@ TEST_P(ExternalVariableAbort, HandsOverTheEditBoxAndStopsUnlessFactsWereEdited) 
     EXPECT_EQ(boxes.size(), boxesBefore);
     EXPECT_FALSE(dlg->isVisible());
     EXPECT_EQ(dlg->result(), IDOK);
-    EXPECT_EQ(g_strExternalValue, c.typed);
-    EXPECT_EQ(g_bStopRun, c.stop);
+    EXPECT_EQ(Handed(*dlg), (Handover{c.typed, c.stop}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -280,8 +289,7 @@ TEST_P(ExternalVariableExit, EndsWithTheExitResultAndHandsNothingOver) {
     });
     EXPECT_EQ(result, kExternalExit);
     EXPECT_TRUE(boxes.empty());
-    EXPECT_EQ(g_strExternalValue, kNothingHanded);
-    EXPECT_TRUE(g_bStopRun);
+    EXPECT_EQ(Handed(dlg), std::nullopt);
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, ExternalVariableExit,
@@ -307,7 +315,7 @@ TEST_F(ExternalVariableTest, ViewFactsOpensTheEditorOnTheFactsInMemory) {
     EXPECT_EQ(runs[0].catalog, std::nullopt);
     EXPECT_TRUE(dlg->isVisible());
     EXPECT_EQ(CExternalVariable::GetFacts(), kFacts);
-    EXPECT_EQ(g_strExternalValue, kNothingHanded);
+    EXPECT_EQ(Handed(*dlg), std::nullopt);
 }
 
 TEST_F(ExternalVariableTest, EditedFactsCloseTheWindowThroughAbort) {
@@ -324,8 +332,7 @@ TEST_F(ExternalVariableTest, EditedFactsCloseTheWindowThroughAbort) {
     EXPECT_FALSE(dlg->isVisible());
     EXPECT_EQ(dlg->result(), IDOK);
     EXPECT_EQ(CExternalVariable::GetFacts(), FactTable(kFacts.begin() + 1, kFacts.end()));
-    EXPECT_EQ(g_strExternalValue, "5");
-    EXPECT_FALSE(g_bStopRun);
+    EXPECT_EQ(Handed(*dlg), (Handover{"5", false}));
 }
 
 TEST_F(ExternalVariableTest, ExplanationShowsTheLinesInMemoryAndStaysOpen) {

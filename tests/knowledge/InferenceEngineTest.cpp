@@ -32,32 +32,32 @@ class InferenceEngineTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ResetRuntimeState();
-        engine_.SetWorkDir(folder_.Path().string());
+        m_engine.SetWorkDir(m_folder.Path().string());
     }
     void TearDown() override { ResetRuntimeState(); }
 
-    std::string FactsCnf() const { return ReadBytes(folder_.File("Facts.cnf")); }
-    std::string ExplanationDat() const { return ReadBytes(folder_.File("Explanation.dat")); }
+    std::string FactsCnf() const { return ReadBytes(m_folder.File("Facts.cnf")); }
+    std::string ExplanationDat() const { return ReadBytes(m_folder.File("Explanation.dat")); }
 
-    TempFolder folder_;
-    ScriptedAsker asker_;
-    std::vector<std::string> hooks_;
-    CInferenceEngine engine_;
-    ScopedQuestionAsker questions_{&asker_};
-    ScopedHookObserver hookObserver_{[this](const char* name) { hooks_.push_back(name); }};
+    TempFolder m_folder;
+    ScriptedAsker m_asker;
+    std::vector<std::string> m_hooks;
+    CInferenceEngine m_engine;
+    ScopedQuestionAsker m_questions{&m_asker};
+    ScopedHookObserver m_hookObserver{[this](const char* name) { m_hooks.push_back(name); }};
 };
 
 TEST_F(InferenceEngineTest, RuleFiredFromTheFactsEndsTheConsultationInTheFactsOnlyPass) {
-    const std::string userFile = folder_.Write("mine.cnf", kLostPositionFile);
-    engine_.SetFactsPath(userFile);
+    const std::string userFile = m_folder.Write("mine.cnf", kLostPositionFile);
+    m_engine.SetFactsPath(userFile);
     MergeFactsFromFile(userFile);
 
-    const std::vector<CGoalVariable> result = engine_.Run();
+    const std::vector<CGoalVariable> result = m_engine.Run();
     ASSERT_EQ(result.size(), 1u);
     EXPECT_EQ(result[0].GetName(), "Game");
     EXPECT_EQ(result[0].GetValues(), Values{"Lost CNF 90"});
-    EXPECT_TRUE(asker_.Requests().empty());
-    EXPECT_EQ(hooks_, Values{"OnConsultationStart"});
+    EXPECT_TRUE(m_asker.Requests().empty());
+    EXPECT_EQ(m_hooks, Values{"OnConsultationStart"});
     EXPECT_FALSE(g_bAcquirePass);
 
     EXPECT_EQ(ReadBytes(userFile),
@@ -72,7 +72,7 @@ TEST_F(InferenceEngineTest, RuleFiredFromTheFactsEndsTheConsultationInTheFactsOn
                                 "Game is Lost CNF 90\n"
                                 "\nOverall CNF is 90\n"
                                 "\n");
-    EXPECT_EQ(folder_.Listing(), "Explanation.dat\nmine.cnf\n");
+    EXPECT_EQ(m_folder.Listing(), "Explanation.dat\nmine.cnf\n");
     EXPECT_TRUE(g_explanation.empty());
     // The table keeps the form it was written in.
     EXPECT_EQ(FactsFileText(g_facts), ReadBytes(userFile));
@@ -81,13 +81,13 @@ TEST_F(InferenceEngineTest, RuleFiredFromTheFactsEndsTheConsultationInTheFactsOn
 TEST_F(InferenceEngineTest, GoalAlreadyAFactIsTakenWithItsWholeNumberCnf) {
     g_facts = {{"King2Knight", "1", "100", "EndGame", " from the Fact File"},
                {"Game", "Safe", "87.500000", "EndGame", " from the Fact File"}};
-    engine_.SetFactsPath("");
+    m_engine.SetFactsPath("");
 
-    const std::vector<CGoalVariable> result = engine_.Run();
+    const std::vector<CGoalVariable> result = m_engine.Run();
     ASSERT_EQ(result.size(), 1u);
     EXPECT_EQ(result[0].GetName(), "Game");
     EXPECT_EQ(result[0].GetValues(), Values{"Safe CNF 87"});
-    EXPECT_TRUE(asker_.Requests().empty());
+    EXPECT_TRUE(m_asker.Requests().empty());
     EXPECT_EQ(FactsCnf(), "King2Knight$1$100$EndGame\n"
                           "Game$Safe$87.500000$EndGame\n");
     EXPECT_EQ(ExplanationDat(), "Game is Safe CNF 87 from the Fact File\n"
@@ -96,20 +96,20 @@ TEST_F(InferenceEngineTest, GoalAlreadyAFactIsTakenWithItsWholeNumberCnf) {
 }
 
 TEST_F(InferenceEngineTest, NoRuleFiringGivesTheDefaultValueInTheAskingPass) {
-    const std::string userFile = folder_.Write("mine.cnf", "KRKInLine$Yes$100$EndGame\n");
-    engine_.SetFactsPath(userFile);
+    const std::string userFile = m_folder.Write("mine.cnf", "KRKInLine$Yes$100$EndGame\n");
+    m_engine.SetFactsPath(userFile);
     MergeFactsFromFile(userFile);
-    asker_.Answer("King2Knight", "1")
+    m_asker.Answer("King2Knight", "1")
         .Answer("King2Rook", "2", "90")
         .Answer("Knight2WKing", "3")
         .Answer("Rook2WKing", "1")
         .Answer("RookOnKing", "TRUE")
         .Answer("RookOnKnight", "FALSE");
 
-    const std::vector<CGoalVariable> result = engine_.Run();
+    const std::vector<CGoalVariable> result = m_engine.Run();
     EXPECT_EQ(result[0].GetValues(), Values{" CNF 100"});
-    EXPECT_EQ(asker_.AskedNames(), (Values{"King2Knight", "King2Rook", "Knight2WKing", "Rook2WKing",
-                                           "RookOnKing", "RookOnKnight"}));
+    EXPECT_EQ(m_asker.AskedNames(), (Values{"King2Knight", "King2Rook", "Knight2WKing",
+                                            "Rook2WKing", "RookOnKing", "RookOnKnight"}));
     EXPECT_TRUE(g_bAcquirePass);
     // The asking pass writes Facts.cnf in the working folder, never the user's file.
     EXPECT_EQ(ReadBytes(userFile), "KRKInLine$Yes$100$EndGame\n");
@@ -124,12 +124,12 @@ TEST_F(InferenceEngineTest, NoRuleFiringGivesTheDefaultValueInTheAskingPass) {
     EXPECT_EQ(ExplanationDat(), "Game is 100 from the Default Value\n"
                                 "\nOverall CNF is 100\n"
                                 "\n");
-    EXPECT_EQ(hooks_, Values{"OnConsultationStart"});
+    EXPECT_EQ(m_hooks, Values{"OnConsultationStart"});
 }
 
 TEST_F(InferenceEngineTest, CancelledQuestionStillWritesBothFiles) {
-    asker_.Answer("King2Knight", "2").Cancel("King2Rook");
-    const std::vector<CGoalVariable> result = engine_.RunAcquiringPass();
+    m_asker.Answer("King2Knight", "2").Cancel("King2Rook");
+    const std::vector<CGoalVariable> result = m_engine.RunAcquiringPass();
     ASSERT_EQ(result.size(), 1u);
     EXPECT_EQ(result[0].GetName(), "");
     EXPECT_TRUE(result[0].GetValues().empty());
@@ -137,11 +137,11 @@ TEST_F(InferenceEngineTest, CancelledQuestionStillWritesBothFiles) {
     EXPECT_EQ(FactsCnf(), "King2Knight$2 $100.000000$EndGame\n");
     EXPECT_EQ(ExplanationDat(), "\nOverall CNF is 100\n\n");
     EXPECT_TRUE(g_explanation.empty());
-    EXPECT_TRUE(hooks_.empty());
+    EXPECT_TRUE(m_hooks.empty());
 }
 
 TEST_F(InferenceEngineTest, EditedFactsWriteNothingAndTheNextRunDropsTheGoalFacts) {
-    asker_.EditFacts("King2Knight", [](FactTable& facts) {
+    m_asker.EditFacts("King2Knight", [](FactTable& facts) {
         facts = {{"Game", "Safe", "100", "EndGame", " from the User"},
                  {" Game ", "Lost", "100", "EndGame", " from the User"},
                  {"King2Knight", "2", "100", "EndGame", " from the User"},
@@ -153,19 +153,19 @@ TEST_F(InferenceEngineTest, EditedFactsWriteNothingAndTheNextRunDropsTheGoalFact
                  {"RookOnKing", "TRUE", "100", "EndGame", " from the User"},
                  {"RookOnKnight", "TRUE", "100", "EndGame", " from the User"}};
     });
-    const std::vector<CGoalVariable> first = engine_.RunAcquiringPass();
+    const std::vector<CGoalVariable> first = m_engine.RunAcquiringPass();
     EXPECT_EQ(first[0].GetName(), "");
     EXPECT_TRUE(first[0].GetValues().empty());
     EXPECT_TRUE(g_bFactsEdited);
     EXPECT_FALSE(g_bStopRun);
-    EXPECT_EQ(folder_.Listing(), "");
+    EXPECT_EQ(m_folder.Listing(), "");
     EXPECT_TRUE(g_explanation.empty());
     EXPECT_EQ(g_facts.size(), 10u);
 
-    const std::vector<CGoalVariable> second = engine_.Run();
+    const std::vector<CGoalVariable> second = m_engine.Run();
     EXPECT_FALSE(g_bFactsEdited);
     EXPECT_EQ(second[0].GetValues(), Values{"Lost CNF 85"});
-    EXPECT_EQ(asker_.AskedNames(), Values{"King2Knight"});
+    EXPECT_EQ(m_asker.AskedNames(), Values{"King2Knight"});
     EXPECT_EQ(FactsCnf(), "King2Knight$2$100$EndGame\n"
                           "King2Rook$2$100$EndGame\n"
                           "Knight2WKing$1$100$EndGame\n"
@@ -192,13 +192,13 @@ TEST_F(InferenceEngineTest, EveryConsultationStartsItsOverallCnfAt100) {
         SCOPED_TRACE(consultation);
         g_facts.clear(); // as the Run command does before every consultation
         ScriptedAsker asker;
-        questions_.Replace(&asker);
+        m_questions.Replace(&asker);
         const char* values[] = {"3", "3", "1", "TRUE", "1", "TRUE", "FALSE"};
         for (std::size_t a = 0; a < 7; ++a) {
             asker.Answer(kAttributeNames[a], values[a], a == 2 ? "50" : "100");
         }
-        const std::vector<CGoalVariable> result = engine_.RunAcquiringPass();
-        questions_.Replace(&asker_);
+        const std::vector<CGoalVariable> result = m_engine.RunAcquiringPass();
+        m_questions.Replace(&m_asker);
         EXPECT_EQ(result[0].GetValues(), Values{"Safe CNF 75"});
         EXPECT_EQ(FactsCnf(), "King2Knight$3 $100.000000$EndGame\n"
                               "King2Rook$3 $100.000000$EndGame\n"
@@ -222,12 +222,12 @@ TEST_F(InferenceEngineTest, EveryConsultationStartsItsOverallCnfAt100) {
 }
 
 TEST_F(InferenceEngineTest, EmptyFactsHandOverAndTheGivenFactsPathReceivesNothing) {
-    const std::string userFile = folder_.File("never.cnf");
-    engine_.SetFactsPath(userFile);
-    asker_.Cancel("King2Knight");
-    engine_.Run();
-    EXPECT_EQ(asker_.AskedNames(), Values{"King2Knight"});
-    EXPECT_EQ(folder_.Listing(), "Explanation.dat\nFacts.cnf\n");
+    const std::string userFile = m_folder.File("never.cnf");
+    m_engine.SetFactsPath(userFile);
+    m_asker.Cancel("King2Knight");
+    m_engine.Run();
+    EXPECT_EQ(m_asker.AskedNames(), Values{"King2Knight"});
+    EXPECT_EQ(m_folder.Listing(), "Explanation.dat\nFacts.cnf\n");
     EXPECT_EQ(FactsCnf(), "");
     EXPECT_EQ(ExplanationDat(), "\nOverall CNF is 100\n\n");
 }
@@ -247,38 +247,38 @@ TEST_F(InferenceEngineTest, AFailureDuringTheEvaluationLeavesThePassWithoutFiles
             return reply;
         }
     } failing;
-    questions_.Replace(&failing);
+    m_questions.Replace(&failing);
     g_explanation = {"kept\n"};
-    EXPECT_THROW(engine_.RunAcquiringPass(), TextError);
-    EXPECT_EQ(folder_.Listing(), "");
+    EXPECT_THROW(m_engine.RunAcquiringPass(), TextError);
+    EXPECT_EQ(m_folder.Listing(), "");
     EXPECT_EQ(g_explanation, ExplanationList{"kept\n"});
     EXPECT_EQ(g_facts,
               (FactTable{{"King2Knight", "1 ", "100.000000", "EndGame", " from the User"}}));
 }
 
 TEST_F(InferenceEngineTest, GoalNamesAreGameAloneAndDropGoalFactsKeepsTheOrder) {
-    EXPECT_EQ(engine_.GetGoalNames(), Values{"Game"});
-    EXPECT_EQ(engine_.GetGoalNames(), Values{"Game"});
+    EXPECT_EQ(m_engine.GetGoalNames(), Values{"Game"});
+    EXPECT_EQ(m_engine.GetGoalNames(), Values{"Game"});
     EXPECT_EQ(g_goalNames, Values{"Game"});
     g_facts = {{"Game", "Safe"}, {" Game\t", "Lost"}, {"A", "1"}, {"Game"}, {"B", "2"}, {}};
-    engine_.DropGoalFacts();
+    m_engine.DropGoalFacts();
     EXPECT_EQ(g_facts, (FactTable{{"A", "1"}, {"B", "2"}, {}}));
 }
 
 TEST_F(InferenceEngineTest, HooksReportAndAFailingHookEndsThePass) {
-    engine_.OnBeforeRun();
-    engine_.OnConsultationEnd();
+    m_engine.OnBeforeRun();
+    m_engine.OnConsultationEnd();
     OnRunFinished();
-    EXPECT_EQ(hooks_, (Values{"OnBeforeRun", "OnConsultationEnd", "OnRunFinished"}));
+    EXPECT_EQ(m_hooks, (Values{"OnBeforeRun", "OnConsultationEnd", "OnRunFinished"}));
 
     g_facts = {{"Game", "Safe", "100", "EndGame"}};
-    hookObserver_.Replace([](const char* name) {
+    m_hookObserver.Replace([](const char* name) {
         if (std::string(name) == "OnConsultationStart") {
             throw TextError("hook failed");
         }
     });
-    EXPECT_THROW(engine_.Run(), TextError);
-    EXPECT_EQ(folder_.Listing(), "");
+    EXPECT_THROW(m_engine.Run(), TextError);
+    EXPECT_EQ(m_folder.Listing(), "");
 }
 
 } // namespace

@@ -25,12 +25,12 @@ protected:
                    const std::array<std::string, 7>& cnfs = {"100", "100", "100", "100", "100",
                                                              "100", "100"}) {
         for (std::size_t a = 0; a < 7; ++a) {
-            asker_.Answer(kAttributeNames[a], values[a], cnfs[a]);
+            m_asker.Answer(kAttributeNames[a], values[a], cnfs[a]);
         }
     }
 
-    ScriptedAsker asker_;
-    ScopedQuestionAsker questions_{&asker_};
+    ScriptedAsker m_asker;
+    ScopedQuestionAsker m_questions{&m_asker};
 };
 
 TEST_F(RuleClusterTest, CombineCnfIsTheMeanWithTheFactorOfAFreshCluster) {
@@ -84,18 +84,18 @@ TEST_F(RuleClusterTest, GoalAlreadyAFactIsTakenFromTheFacts) {
     EXPECT_EQ(g_facts, before);
     EXPECT_EQ(g_dOverallCnf, 40.0);
     EXPECT_FALSE(g_bRunRules);
-    EXPECT_TRUE(asker_.Requests().empty());
+    EXPECT_TRUE(m_asker.Requests().empty());
     EXPECT_TRUE(cluster.m_variables[0].GetName().empty()); // nothing defined
 }
 
 TEST_F(RuleClusterTest, CancelledThirdQuestionEndsTheEvaluation) {
-    asker_.Answer("King2Knight", "1").Answer("King2Rook", "2").Cancel("Knight2WKing");
+    m_asker.Answer("King2Knight", "1").Answer("King2Rook", "2").Cancel("Knight2WKing");
     CRuleCluster cluster;
     const std::vector<CGoalVariable> result = cluster.Evaluate();
     ASSERT_EQ(result.size(), 1u);
     EXPECT_EQ(result[0].GetName(), "");
     EXPECT_TRUE(result[0].GetValues().empty());
-    EXPECT_EQ(asker_.AskedNames(), (Values{"King2Knight", "King2Rook", "Knight2WKing"}));
+    EXPECT_EQ(m_asker.AskedNames(), (Values{"King2Knight", "King2Rook", "Knight2WKing"}));
     EXPECT_EQ(g_facts, (FactTable{{"King2Knight", "1 ", "100.000000", "EndGame", " from the User"},
                                   {"King2Rook", "2 ", "100.000000", "EndGame", " from the User"}}));
     EXPECT_TRUE(g_explanation.empty());
@@ -103,14 +103,14 @@ TEST_F(RuleClusterTest, CancelledThirdQuestionEndsTheEvaluation) {
 }
 
 TEST_F(RuleClusterTest, EditedFactsEndTheEvaluation) {
-    asker_.Answer("King2Knight", "1").EditFacts("King2Rook", [](FactTable& facts) {
+    m_asker.Answer("King2Knight", "1").EditFacts("King2Rook", [](FactTable& facts) {
         facts.push_back({"King2Rook", "2", "100", "EndGame", " from the User"});
     });
     CRuleCluster cluster;
     const std::vector<CGoalVariable> result = cluster.Evaluate();
     EXPECT_EQ(result[0].GetName(), "");
     EXPECT_TRUE(result[0].GetValues().empty());
-    EXPECT_EQ(asker_.AskedNames(), (Values{"King2Knight", "King2Rook"}));
+    EXPECT_EQ(m_asker.AskedNames(), (Values{"King2Knight", "King2Rook"}));
     EXPECT_FALSE(g_bStopRun);
     EXPECT_EQ(g_facts.size(), 2u);
     EXPECT_TRUE(g_explanation.empty());
@@ -149,7 +149,7 @@ TEST_F(RuleClusterTest, FiredRuleRecordsItsConclusionAndExplainsEveryAttribute) 
         SCOPED_TRACE(c.what);
         ResetRuntimeState();
         ScriptedAsker asker;
-        questions_.Replace(&asker);
+        m_questions.Replace(&asker);
         for (std::size_t a = 0; a < 7; ++a) {
             const char* values[] = {"3", "3", "1", "TRUE", "1", "TRUE", "TRUE"};
             asker.Answer(kAttributeNames[a], values[a], c.cnfs[a]);
@@ -157,7 +157,7 @@ TEST_F(RuleClusterTest, FiredRuleRecordsItsConclusionAndExplainsEveryAttribute) 
         g_dOverallCnf = 50.0;
         CRuleCluster cluster;
         const std::vector<CGoalVariable> result = cluster.Evaluate();
-        questions_.Replace(&asker_);
+        m_questions.Replace(&m_asker);
         EXPECT_FALSE(cluster.m_bNoRuleFired);
         EXPECT_EQ(result[0].GetName(), "Game");
         EXPECT_EQ(result[0].GetValues(), Values{c.conclusion});
@@ -191,7 +191,7 @@ TEST_F(RuleClusterTest, NoRuleFiresInTheFactsOnlyPass) {
     EXPECT_TRUE(cluster.m_bNoRuleFired);
     EXPECT_EQ(g_facts, before);
     EXPECT_TRUE(g_explanation.empty());
-    EXPECT_TRUE(asker_.Requests().empty());
+    EXPECT_TRUE(m_asker.Requests().empty());
 }
 
 TEST_F(RuleClusterTest, NoRuleFiresInTheAskingPassGivesTheDefaultValue) {

@@ -36,11 +36,11 @@ protected:
         return variable;
     }
 
-    ScriptedAsker asker_;
+    ScriptedAsker m_asker;
 };
 
 TEST_F(AcquisitionTest, FactsOnlyPassTakesEveryFactOfTheNameAndAsksNothing) {
-    ScopedQuestionAsker installed(&asker_);
+    ScopedQuestionAsker installed(&m_asker);
     g_bAcquirePass = false;
     g_facts = {{" King2Rook\t", " 2", "100.000000 ", "EndGame", kUser},
                {"King2Knight", "1", "90", "EndGame"},
@@ -60,13 +60,13 @@ TEST_F(AcquisitionTest, FactsOnlyPassTakesEveryFactOfTheNameAndAsksNothing) {
     none.Acquire();
     EXPECT_TRUE(none.GetValues().empty());
 
-    EXPECT_TRUE(asker_.Requests().empty());
+    EXPECT_TRUE(m_asker.Requests().empty());
     EXPECT_EQ(g_facts, before);
     EXPECT_FALSE(g_bStopRun);
 }
 
 TEST_F(AcquisitionTest, AllRecordsAtOnceTakeWhatEachTakesInTurn) {
-    ScopedQuestionAsker installed(&asker_);
+    ScopedQuestionAsker installed(&m_asker);
     g_bAcquirePass = false;
     g_facts = {{" King2Rook\t", " 2", "100.000000 ", "EndGame", kUser},
                {"KRKInLine", "TRUE"},
@@ -97,7 +97,7 @@ TEST_F(AcquisitionTest, AllRecordsAtOnceTakeWhatEachTakesInTurn) {
         }
     }
     EXPECT_EQ(atOnce[1].GetValues(), (Values{"TRUE CNF ", " FALSE  CNF CNF 5"}));
-    EXPECT_TRUE(asker_.Requests().empty());
+    EXPECT_TRUE(m_asker.Requests().empty());
     EXPECT_EQ(g_facts, before);
 }
 
@@ -163,7 +163,7 @@ TEST_F(AcquisitionTest, RowsNotedAtOnceAreTheRowsWhoseSourceTheLookupGives) {
 }
 
 TEST_F(AcquisitionTest, AskingPassTakesFactsFirstAndKeepsValuesItHas) {
-    ScopedQuestionAsker installed(&asker_);
+    ScopedQuestionAsker installed(&m_asker);
     g_facts = {{"KRKInLine", "TRUE", "60", "EndGame"},
                {"Other", "x", "1"},
                {" KRKInLine", "FALSE", "70", "EndGame"}};
@@ -180,7 +180,7 @@ TEST_F(AcquisitionTest, AskingPassTakesFactsFirstAndKeepsValuesItHas) {
     acquired.Acquire();
     EXPECT_EQ(acquired.GetValues(), Values{"TRUE CNF 5"});
 
-    EXPECT_TRUE(asker_.Requests().empty());
+    EXPECT_TRUE(m_asker.Requests().empty());
     EXPECT_EQ(g_facts, before);
 }
 
@@ -196,8 +196,8 @@ TEST_F(AcquisitionTest, TakeFromFactsAppendsTheFirstFactOnly) {
 }
 
 TEST_F(AcquisitionTest, QuestionCarriesTheDefinitionAndCopiesOfTheRunsData) {
-    ScopedQuestionAsker installed(&asker_);
-    asker_.Answer("KRKInLine", "TRUE").Answer("King2Knight", "3");
+    ScopedQuestionAsker installed(&m_asker);
+    m_asker.Answer("KRKInLine", "TRUE").Answer("King2Knight", "3");
     g_facts = {{"Other", "x", "100.000000", "EndGame", kUser}};
     g_explanation = {"line\n"};
 
@@ -206,8 +206,8 @@ TEST_F(AcquisitionTest, QuestionCarriesTheDefinitionAndCopiesOfTheRunsData) {
     CVariable distance = Attribute("King2Knight", kTypeInteger);
     distance.Acquire();
 
-    ASSERT_EQ(asker_.Requests().size(), 2u);
-    const QuestionRequest& first = asker_.Requests()[0];
+    ASSERT_EQ(m_asker.Requests().size(), 2u);
+    const QuestionRequest& first = m_asker.Requests()[0];
     EXPECT_EQ(first.name, "KRKInLine");
     EXPECT_EQ(first.question, "Which KRKInLine?");
     EXPECT_EQ(first.type, kTypeBoolean);
@@ -221,7 +221,7 @@ TEST_F(AcquisitionTest, QuestionCarriesTheDefinitionAndCopiesOfTheRunsData) {
     EXPECT_EQ(first.explanation, ExplanationList{"line\n"});
     EXPECT_EQ(first.catalog, GetConditionCatalog());
     // Only string and yes/no questions offer values; the second saw the first answer's fact.
-    const QuestionRequest& second = asker_.Requests()[1];
+    const QuestionRequest& second = m_asker.Requests()[1];
     EXPECT_TRUE(second.offeredValues.empty());
     EXPECT_EQ(second.facts.size(), 2u);
 }
@@ -290,8 +290,8 @@ TEST_F(AcquisitionTest, AnswersBecomeValuesAndFactsFromTheUser) {
 }
 
 TEST_F(AcquisitionTest, CancelStopsTheRunUnlessFactsWereEdited) {
-    ScopedQuestionAsker installed(&asker_);
-    asker_.Cancel("A").EditFacts("B", [](FactTable& facts) {
+    ScopedQuestionAsker installed(&m_asker);
+    m_asker.Cancel("A").EditFacts("B", [](FactTable& facts) {
         facts.push_back({"Edited", "1", "100", "EndGame", kUser});
     });
     g_facts = {{"Kept", "1", "100"}};
@@ -312,8 +312,8 @@ TEST_F(AcquisitionTest, CancelStopsTheRunUnlessFactsWereEdited) {
 }
 
 TEST_F(AcquisitionTest, OtherResultsGiveNothingButStillTakeTheFactsBack) {
-    ScopedQuestionAsker installed(&asker_);
-    asker_.Result("A", 0).Result("B", 7);
+    ScopedQuestionAsker installed(&m_asker);
+    m_asker.Result("A", 0).Result("B", 7);
     g_facts = {{"Kept", "1", "100"}};
     for (const char* name : {"A", "B"}) {
         CVariable variable = Attribute(name, kTypeInteger);
@@ -353,7 +353,7 @@ TEST_F(AcquisitionTest, WithoutAnAskerTheQuestionFailsToOpen) {
 }
 
 TEST_F(AcquisitionTest, ExternalAndUnknownSourcesGiveNothingAndAskNothing) {
-    ScopedQuestionAsker installed(&asker_);
+    ScopedQuestionAsker installed(&m_asker);
     for (SourceKind source : {kSourceDatabase, kSourceCom, kSourceFtp, kSourceSocket, 0, 2, 11}) {
         SCOPED_TRACE(source);
         g_facts = {{"Other", "1", "100"}};
@@ -362,7 +362,7 @@ TEST_F(AcquisitionTest, ExternalAndUnknownSourcesGiveNothingAndAskNothing) {
         EXPECT_TRUE(variable.GetValues().empty());
         EXPECT_EQ(g_facts, (FactTable{{"Other", "1", "100"}}));
     }
-    EXPECT_TRUE(asker_.Requests().empty());
+    EXPECT_TRUE(m_asker.Requests().empty());
     EXPECT_FALSE(g_bStopRun);
 }
 

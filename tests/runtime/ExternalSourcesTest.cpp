@@ -39,28 +39,28 @@ TEST_F(ExternalSourcesTest, ValueSourcesDeliverNothing) {
 class RecordingConnection : public DatabaseConnection {
 public:
     RecordingConnection(std::vector<std::string>& log, int state, bool failClose)
-        : log_(log), state_(state), failClose_(failClose) {}
+        : m_log(log), m_state(state), m_failClose(failClose) {}
     void Open(const std::string& text, const std::string& user, const std::string& password,
               int options) override {
-        log_.push_back("Open " + text + "|" + user + "|" + password + "|" +
-                       std::to_string(options));
-        state_ = kStateOpen;
+        m_log.push_back("Open " + text + "|" + user + "|" + password + "|" +
+                        std::to_string(options));
+        m_state = kStateOpen;
     }
     int State() override {
-        log_.push_back("State");
-        return state_;
+        m_log.push_back("State");
+        return m_state;
     }
     void Close() override {
-        log_.push_back("Close");
-        if (failClose_) {
+        m_log.push_back("Close");
+        if (m_failClose) {
             throw PlatformError("close failed");
         }
     }
 
 private:
-    std::vector<std::string>& log_;
-    int state_;
-    bool failClose_;
+    std::vector<std::string>& m_log;
+    int m_state;
+    bool m_failClose;
 };
 
 TEST_F(ExternalSourcesTest, DefaultConnectionReportsThatNoDatabaseLibraryIsPresent) {

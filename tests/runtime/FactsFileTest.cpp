@@ -15,7 +15,7 @@ class FactsFileTest : public ::testing::Test {
 protected:
     void SetUp() override { ResetRuntimeState(); }
     void TearDown() override { ResetRuntimeState(); }
-    TempFolder folder_;
+    TempFolder m_folder;
 };
 
 TEST_F(FactsFileTest, TextJoinsFieldsWithDollarAndEndsEveryLine) {
@@ -33,12 +33,12 @@ TEST_F(FactsFileTest, TextJoinsFieldsWithDollarAndEndsEveryLine) {
 }
 
 TEST_F(FactsFileTest, WriteTableFileReplacesTheFile) {
-    const std::string path = folder_.Write("Facts.cnf", "old$line$1$X\nmore\n");
+    const std::string path = m_folder.Write("Facts.cnf", "old$line$1$X\nmore\n");
     ASSERT_TRUE(WriteTableFile(path, {{"KRKInLine", "TRUE ", "100.000000", "EndGame"}}));
     EXPECT_EQ(ReadBytes(path), "KRKInLine$TRUE $100.000000$EndGame\n");
     ASSERT_TRUE(WriteTableFile(path, {}));
     EXPECT_EQ(ReadBytes(path), "");
-    EXPECT_EQ(folder_.Listing(), "Facts.cnf\n");
+    EXPECT_EQ(m_folder.Listing(), "Facts.cnf\n");
 }
 
 // The file is written as it is formed, through a buffer: a table far larger than the buffer,
@@ -50,19 +50,19 @@ TEST_F(FactsFileTest, WriteTableFileWritesALargeTableWhole) {
         rows.push_back({"Fact" + n, "value" + n, "100.000000", "Other"});
     }
     rows.insert(rows.begin() + 1000, FactRow{std::string(600000, 'v'), "x"});
-    const std::string path = folder_.File("Facts.cnf");
+    const std::string path = m_folder.File("Facts.cnf");
     ASSERT_TRUE(WriteTableFile(path, rows));
     EXPECT_EQ(ReadBytes(path), FactsFileText(rows));
     EXPECT_EQ(ReadFactsFile(path).size(), rows.size());
 }
 
 TEST_F(FactsFileTest, WriteTableFileFailureKeepsTheOldFile) {
-    const std::string old = folder_.Write("Facts.cnf", "old\n");
-    folder_.Write("plain", "");
-    EXPECT_FALSE(WriteTableFile(folder_.File("missing/Facts.cnf"), {{"a"}}));
-    EXPECT_FALSE(WriteTableFile(folder_.File("plain/Facts.cnf"), {{"a"}}));
+    const std::string old = m_folder.Write("Facts.cnf", "old\n");
+    m_folder.Write("plain", "");
+    EXPECT_FALSE(WriteTableFile(m_folder.File("missing/Facts.cnf"), {{"a"}}));
+    EXPECT_FALSE(WriteTableFile(m_folder.File("plain/Facts.cnf"), {{"a"}}));
     EXPECT_EQ(ReadBytes(old), "old\n");
-    EXPECT_EQ(folder_.Listing(), "Facts.cnf\nplain\n");
+    EXPECT_EQ(m_folder.Listing(), "Facts.cnf\nplain\n");
 }
 
 TEST_F(FactsFileTest, ReadFactRowsOfAwkwardLines) {
@@ -98,9 +98,9 @@ TEST_F(FactsFileTest, MergeReplacesRowsOfTheSameNameAndCluster) {
                {"King2Knight", "2", "100.000000", "Other", " from the User"},
                {"King2Rook", "1", "100.000000", "EndGame", " from the User"},
                {"king2knight", "1", "100.000000", "EndGame", " from the User"}};
-    const std::string path = folder_.Write("mine.cnf", "King2Knight$1$100$EndGame\r\n"
-                                                       "Game$Safe$100$EndGame\n"
-                                                       " Game$Lost$50$EndGame");
+    const std::string path = m_folder.Write("mine.cnf", "King2Knight$1$100$EndGame\r\n"
+                                                        "Game$Safe$100$EndGame\n"
+                                                        " Game$Lost$50$EndGame");
     MergeFactsFromFile(path);
     EXPECT_EQ(g_facts, (FactTable{{"King2Knight", "2", "100.000000", "Other", " from the User"},
                                   {"King2Rook", "1", "100.000000", "EndGame", " from the User"},
@@ -119,22 +119,22 @@ TEST_F(FactsFileTest, MergeToleratesShortRowsInTheTable) {
 TEST_F(FactsFileTest, MergeOfAFileThatCannotBeReadChangesNothing) {
     const FactTable before = {{"A", "1", "100.000000", "EndGame", " from the User"}};
     g_facts = before;
-    MergeFactsFromFile(folder_.File("missing.cnf"));
-    MergeFactsFromFile(folder_.Path().string());
-    MergeFactsFromFile(folder_.Write("empty.cnf", ""));
-    MergeFactsFromFile(folder_.Write("blank.cnf", "\r\n  \n"));
+    MergeFactsFromFile(m_folder.File("missing.cnf"));
+    MergeFactsFromFile(m_folder.Path().string());
+    MergeFactsFromFile(m_folder.Write("empty.cnf", ""));
+    MergeFactsFromFile(m_folder.Write("blank.cnf", "\r\n  \n"));
     EXPECT_EQ(g_facts, before);
 }
 
 TEST_F(FactsFileTest, WrittenRowsReadBackWithTheSourceAppended) {
     const FactTable rows = {{"Game", "Safe", "100.000000", "EndGame"},
                             {"KRKInLine", "TRUE", "100", "EndGame", " from the User"}};
-    const std::string path = folder_.File("Facts.cnf");
+    const std::string path = m_folder.File("Facts.cnf");
     ASSERT_TRUE(WriteTableFile(path, rows));
     EXPECT_EQ(ReadFactsFile(path),
               (FactTable{{"Game", "Safe", "100.000000", "EndGame", kSrc},
                          {"KRKInLine", "TRUE", "100", "EndGame", " from the User", kSrc}}));
-    EXPECT_TRUE(ReadFactsFile(folder_.File("missing.cnf")).empty());
+    EXPECT_TRUE(ReadFactsFile(m_folder.File("missing.cnf")).empty());
 }
 
 } // namespace

@@ -45,13 +45,13 @@ const SpecialPath kSpecialPaths[] = {
 
 class SpecialPathTest : public ::testing::TestWithParam<SpecialPath> {
 protected:
-    void SetUp() override { GetParam().make(path_); }
-    TempFolder folder_;
-    fs::path path_ = folder_.Path() / "Facts.cnf";
+    void SetUp() override { GetParam().make(m_path); }
+    TempFolder m_folder;
+    fs::path m_path = m_folder.Path() / "Facts.cnf";
 };
 
 TEST_P(SpecialPathTest, CannotBeOpenedAndReadsAsNothing) {
-    const std::string path = path_.string();
+    const std::string path = m_path.string();
     EXPECT_EQ(ReadRegularFile(path, kAnySize), std::nullopt);
     EXPECT_TRUE(ReadFactsFile(path).empty());
     EXPECT_TRUE(ReadDataFile(path).empty());

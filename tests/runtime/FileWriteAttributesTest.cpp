@@ -151,25 +151,25 @@ const AttributeCase kCases[] = {
 class ReplaceFileTextAttributesDeathTest : public ::testing::TestWithParam<AttributeCase> {
 protected:
     void SetUp() override {
-        const fs::path probe = folder_.Path() / "probe";
+        const fs::path probe = m_folder.Path() / "probe";
         std::ofstream(probe, std::ios::binary).flush();
         const bool acl = Set(probe, kAccessAcl, kNamedUserAcl);
         const bool user = Set(probe, "user.probe", "1");
         fs::remove(probe);
         if (!acl || !user) {
-            GTEST_SKIP() << "the file system of " << folder_.Path()
+            GTEST_SKIP() << "the file system of " << m_folder.Path()
                          << " keeps no POSIX ACLs or user extended attributes";
         }
     }
-    TempFolder folder_;
+    TempFolder m_folder;
 };
 
 TEST_P(ReplaceFileTextAttributesDeathTest, KeepsWhatAPlainWriteKeeps) {
     const AttributeCase& c = GetParam();
-    if ((c.asNobody && ::geteuid() != 0) || !c.make(folder_.Path())) {
+    if ((c.asNobody && ::geteuid() != 0) || !c.make(m_folder.Path())) {
         GTEST_SKIP() << "needs privileges this process does not have";
     }
-    const fs::path path = Facts(folder_.Path());
+    const fs::path path = Facts(m_folder.Path());
     struct stat before {};
     ASSERT_EQ(::stat(path.c_str(), &before), 0);
 
@@ -191,7 +191,7 @@ TEST_P(ReplaceFileTextAttributesDeathTest, KeepsWhatAPlainWriteKeeps) {
     EXPECT_EQ(Get(path, kAccessAcl), c.namedUserAcl ? std::optional(kNamedUserAcl) : std::nullopt);
     EXPECT_EQ(Get(path, "user.origin"),
               c.userAttribute ? std::optional<std::string>(c.userAttribute) : std::nullopt);
-    EXPECT_EQ(folder_.Listing(), "Facts.cnf\n");
+    EXPECT_EQ(m_folder.Listing(), "Facts.cnf\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(Attributes, ReplaceFileTextAttributesDeathTest,

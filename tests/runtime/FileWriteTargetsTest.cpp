@@ -216,21 +216,21 @@ std::string Everything(const fs::path& folder) {
 
 class ReplaceFileTextTargetDeathTest : public ::testing::TestWithParam<TargetCase> {
 protected:
-    void TearDown() override { ::umount2((folder_.Path() / "small").c_str(), MNT_DETACH); }
-    TempFolder folder_;
+    void TearDown() override { ::umount2((m_folder.Path() / "small").c_str(), MNT_DETACH); }
+    TempFolder m_folder;
 };
 
 TEST_P(ReplaceFileTextTargetDeathTest, WritesOnlyWhatAPlainWriteWould) {
     const TargetCase& target = GetParam();
     const bool root = ::geteuid() == 0;
-    if ((target.asNobody && !root) || !target.make(folder_.Path())) {
+    if ((target.asNobody && !root) || !target.make(m_folder.Path())) {
         GTEST_SKIP() << "needs privileges this process does not have";
     }
-    const fs::path checked = folder_.Path() / target.checked;
+    const fs::path checked = m_folder.Path() / target.checked;
     struct stat before {};
     const bool existed = ::lstat(checked.c_str(), &before) == 0;
 
-    const std::string path = (folder_.Path() / target.written).string();
+    const std::string path = (m_folder.Path() / target.written).string();
     if (target.asNobody) {
         EXPECT_EXIT(WriteAsNobody(path), ::testing::ExitedWithCode(target.result ? 1 : 0), "");
     } else {
@@ -269,9 +269,9 @@ TEST_P(ReplaceFileTextTargetDeathTest, WritesOnlyWhatAPlainWriteWould) {
         EXPECT_EQ(after.st_mode, S_IFREG | (0666 & ~mask));
     }
     if (*target.link != '\0') {
-        EXPECT_TRUE(fs::is_symlink(folder_.Path() / target.link));
+        EXPECT_TRUE(fs::is_symlink(m_folder.Path() / target.link));
     }
-    EXPECT_EQ(Everything(folder_.Path()), target.listing);
+    EXPECT_EQ(Everything(m_folder.Path()), target.listing);
 }
 
 INSTANTIATE_TEST_SUITE_P(Targets, ReplaceFileTextTargetDeathTest, ::testing::ValuesIn(kTargets),

@@ -3,7 +3,6 @@
 // consultation answer from a script keyed by the attribute's name, without any window.
 
 #include "common/DialogResult.h"
-#include "runtime/ExternalSources.h"
 #include "runtime/QuestionInterface.h"
 #include "runtime/RuntimeState.h"
 #include "support/SeamGuards.h"
@@ -44,11 +43,11 @@ public:
     }
 
     QuestionReply Ask(const QuestionRequest& request) override {
-        requests_.push_back(request);
+        m_requests.push_back(request);
         QuestionReply reply;
         reply.facts = request.facts;
-        const auto step = script_.find(request.name);
-        if (step == script_.end()) {
+        const auto step = m_script.find(request.name);
+        if (step == m_script.end()) {
             ADD_FAILURE() << "unscripted question for " << request.name;
             return reply;
         }
@@ -62,10 +61,10 @@ public:
         return reply;
     }
 
-    const std::vector<QuestionRequest>& Requests() const { return requests_; }
+    const std::vector<QuestionRequest>& Requests() const { return m_requests; }
     std::vector<std::string> AskedNames() const {
         std::vector<std::string> names;
-        for (const QuestionRequest& request : requests_) {
+        for (const QuestionRequest& request : m_requests) {
             names.push_back(request.name);
         }
         return names;
@@ -79,12 +78,12 @@ private:
         FactsEdit edit;
     };
     ScriptedAsker& Script(const std::string& name, Step step) {
-        script_[name] = std::move(step);
+        m_script[name] = std::move(step);
         return *this;
     }
 
-    std::map<std::string, Step> script_;
-    std::vector<QuestionRequest> requests_;
+    std::map<std::string, Step> m_script;
+    std::vector<QuestionRequest> m_requests;
 };
 
 // The external-variable window, scripted for one way of closing it.
@@ -93,23 +92,27 @@ public:
     enum class Close { Ok, Abort, Exit, NoReport };
 
     ScriptedExternalAsker(Close close, std::string value, ScriptedAsker::FactsEdit edit = {})
-        : close_(close), value_(std::move(value)), edit_(std::move(edit)) {}
+        : m_close(close), m_value(std::move(value)), m_edit(std::move(edit)) {}
 
     ExternalVariableReply Ask(const ExternalVariableRequest& request) override {
-        requests_.push_back(request);
+        m_requests.push_back(request);
         ExternalVariableReply reply;
         reply.facts = request.facts;
-        if (edit_) {
-            edit_(reply.facts);
+        if (m_edit) {
+            m_edit(reply.facts);
             g_bFactsEdited = true;
         }
-        switch (close_) {
+        switch (m_close) {
         case Close::Ok:
-            SetExternalVariableResult(value_, false);
+            reply.handed = true;
+            reply.value = m_value;
+            reply.stop = false;
             reply.result = IDOK;
             break;
         case Close::Abort:
-            SetExternalVariableResult(value_, !g_bFactsEdited);
+            reply.handed = true;
+            reply.value = m_value;
+            reply.stop = !g_bFactsEdited;
             reply.result = IDOK;
             break;
         case Close::Exit:
@@ -122,11 +125,11 @@ public:
         return reply;
     }
 
-    const std::vector<ExternalVariableRequest>& Requests() const { return requests_; }
+    const std::vector<ExternalVariableRequest>& Requests() const { return m_requests; }
 
 private:
-    Close close_;
-    std::string value_;
-    ScriptedAsker::FactsEdit edit_;
-    std::vector<ExternalVariableRequest> requests_;
+    Close m_close;
+    std::string m_value;
+    ScriptedAsker::FactsEdit m_edit;
+    std::vector<ExternalVariableRequest> m_requests;
 };
