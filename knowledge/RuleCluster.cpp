@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace {
 
@@ -133,6 +134,17 @@ double CRuleCluster::CombineCnf(double premiseCnf, double ruleCnf) const {
     return (both + either) * 100;
 }
 
+ClusterRecords& CRuleCluster::Records() {
+    return const_cast<ClusterRecords&>(std::as_const(*this).Records());
+}
+
+const ClusterRecords& CRuleCluster::Records() const {
+    if (!m_records) {
+        m_records.emplace();
+    }
+    return *m_records;
+}
+
 std::vector<CGoalVariable> CRuleCluster::Evaluate() {
     if (!g_bAcquirePass && !g_bStopRun && !g_bFactsEdited) {
         PlainFacts plain;
@@ -154,8 +166,8 @@ std::vector<CGoalVariable> CRuleCluster::EvaluateInGeneral() {
         g_bRunRules = false;
     }
     if (!g_bRunRules) {
-        TakeGoalFromFacts(m_goal, GoalName());
-        result.front() = m_goal;
+        TakeGoalFromFacts(Goal(), GoalName());
+        result.front() = Goal();
         return result;
     }
 
@@ -163,14 +175,14 @@ std::vector<CGoalVariable> CRuleCluster::EvaluateInGeneral() {
     if (!AcquireAll()) {
         return result;
     }
-    const RuleDecision decision = DecideRule(m_variables);
+    const RuleDecision decision = DecideRule(Variables());
     g_dPremiseCnf = decision.premise;
     if (decision.rule != RuleDecision::kNoRule) {
         Fire(decision.rule, decision.premise, false);
     } else if (m_bNoRuleFired && g_bAcquirePass) {
         TakeDefaultValue();
     }
-    result.front() = m_goal;
+    result.front() = Goal();
     return result;
 }
 
@@ -246,24 +258,25 @@ void CRuleCluster::FirePlain(int rule, double premise, const PlainFacts& plain,
 
 void CRuleCluster::Define() {
     const PreparedDefinitions& prepared = Definitions();
+    ClusterRecords& records = Records();
     for (std::size_t a = 0; a < kAttributeCount; ++a) {
         const PreparedAttribute& p = prepared.attributes[a];
-        m_variables[a].Define(p.definition);
-        m_variables[a].ShareAllowedValues(p.labels);
+        records.variables[a].Define(p.definition);
+        records.variables[a].ShareAllowedValues(p.labels);
     }
-    m_goal.Define(prepared.goalName, kEndGameGoal.type, kEndGameGoal.flag);
-    m_goal.ShareAllowedValues(prepared.goalValues);
+    records.goal.Define(prepared.goalName, kEndGameGoal.type, kEndGameGoal.flag);
+    records.goal.ShareAllowedValues(prepared.goalValues);
 }
 
 bool CRuleCluster::AcquireAll() {
     // Taking facts sets no flag, so in the facts-only pass, unless a flag ends the evaluation
     // after the first record, every record takes its facts in one pass over them.
     if (!g_bAcquirePass && !g_bStopRun && !g_bFactsEdited) {
-        CVariable::AcquireAllFromFacts(m_variables, m_sourceRows, kAttributeNamesDiffer);
+        CVariable::AcquireAllFromFacts(Variables(), m_sourceRows, kAttributeNamesDiffer);
         return true;
     }
     m_sourceRows.fill(CVariable::kNoRow); // asking may replace the facts
-    for (CVariable& variable : m_variables) {
+    for (CVariable& variable : Variables()) {
         variable.Acquire();
         if (g_bStopRun || g_bFactsEdited) {
             return false;
@@ -278,7 +291,7 @@ void CRuleCluster::Fire(int rule, double premise, bool noGoalFact) {
     const double cnf = CombineCnf(premise, fired.cnf);
 
     g_strConclusionValues = fired.conclusion;
-    AddConclusionValues(m_goal, cnf);
+    AddConclusionValues(Goal(), cnf);
     g_strFactName = GoalName();
     g_dOverallCnf = MultiplyCnf(g_dOverallCnf, cnf);
     g_strFactValue = fired.conclusion;
@@ -301,9 +314,9 @@ void CRuleCluster::Fire(int rule, double premise, bool noGoalFact) {
         // Rows are only appended or have their CNF replaced since the acquisition noted them.
         source = m_sourceRows[a] != CVariable::kNoRow
                      ? FactField(g_facts[m_sourceRows[a]], kSourceField)
-                     : FactSourceOf(m_variables[a].GetName());
+                     : FactSourceOf(Variables()[a].GetName());
         AppendExplanationLine(attribute.explainPrefixes[label],
-                              m_variables[a].GetValueCnf(attribute.labels[label]), source);
+                              Variables()[a].GetValueCnf(attribute.labels[label]), source);
     }
     // The scratch texts as the last attribute's line leaves them.
     const PreparedAttribute& last = prepared.attributes.back();
@@ -330,7 +343,7 @@ void CRuleCluster::AddConclusionValues(CGoalVariable& goal, double cnf) {
 
 void CRuleCluster::TakeDefaultValue() {
     g_defaultValues.assign(kEndGameGoal.defaultValues.begin(), kEndGameGoal.defaultValues.end());
-    m_goal.AddValues(g_defaultValues, g_dDefaultCnf);
+    Goal().AddValues(g_defaultValues, g_dDefaultCnf);
     g_strFactName = GoalName();
     g_strFactValue = g_defaultValues.front();
     g_strFactCluster = kEndGameCluster;

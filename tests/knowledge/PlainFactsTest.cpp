@@ -50,7 +50,7 @@ Outcome Capture(const std::vector<CGoalVariable>& result, const CRuleCluster& cl
     outcome.numbers = {g_dOverallCnf, g_dPremiseCnf, g_dExplainCnf, g_dDefaultCnf};
     outcome.flags = {g_bRunRules, g_bAcquirePass, g_bStopRun, g_bFactsEdited,
                      cluster.m_bNoRuleFired};
-    for (const CVariable& record : cluster.m_variables) {
+    for (const CVariable& record : cluster.Variables()) {
         if (!withRecords) {
             break;
         }
