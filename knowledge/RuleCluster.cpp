@@ -37,11 +37,45 @@ struct PreparedAttribute {
     std::vector<PaddedText> paddedFullCnfPrefixes;
 };
 
+// A conclusion of the rules and the goal's explanation line up to its CNF: goal name + " is " +
+// conclusion + " CNF ", alone and followed by "100", in room of a fixed size.
+struct PreparedConclusion {
+    std::string text;
+    std::string explainPrefix;
+    std::string fullCnfPrefix;
+    PaddedText paddedPrefix;
+    PaddedText paddedFullCnfPrefix;
+};
+
 struct PreparedDefinitions {
     std::array<PreparedAttribute, kAttributeCount> attributes;
     std::string goalName;
     std::vector<std::string> goalValues;
+    // The rules' distinct conclusions, and per rule the index of its own among them.
+    std::vector<PreparedConclusion> conclusions;
+    std::vector<std::size_t> ruleConclusions;
 };
+
+void PrepareConclusions(PreparedDefinitions& prepared) {
+    for (const RuleDefinition& rule : EndGameRules()) {
+        std::size_t c = 0;
+        while (c < prepared.conclusions.size() && prepared.conclusions[c].text != rule.conclusion) {
+            ++c;
+        }
+        if (c == prepared.conclusions.size()) {
+            PreparedConclusion& made = prepared.conclusions.emplace_back();
+            made.text = rule.conclusion;
+            made.explainPrefix = prepared.goalName + " is " + made.text + " CNF ";
+            made.fullCnfPrefix = made.explainPrefix + ShownCnfOf(100.0);
+        }
+        prepared.ruleConclusions.push_back(c);
+    }
+    // Padded once the list has its last size: each refers to its texts.
+    for (PreparedConclusion& conclusion : prepared.conclusions) {
+        conclusion.paddedPrefix = PadText(conclusion.explainPrefix);
+        conclusion.paddedFullCnfPrefix = PadText(conclusion.fullCnfPrefix);
+    }
+}
 
 PreparedDefinitions Prepare() {
     PreparedDefinitions prepared;
@@ -66,6 +100,7 @@ PreparedDefinitions Prepare() {
     prepared.goalName = kEndGameGoal.name;
     prepared.goalValues.assign(kEndGameGoal.allowedValues.begin(),
                                kEndGameGoal.allowedValues.end());
+    PrepareConclusions(prepared);
     return prepared;
 }
 
@@ -210,13 +245,15 @@ void CRuleCluster::FirePlain(int rule, double premise, const PlainFacts& plain,
     // the cluster's records, so they are neither defined nor given the facts' entries.
     const RuleDefinition& fired = EndGameRules()[static_cast<std::size_t>(rule)];
     const PreparedDefinitions& prepared = Definitions();
+    const PreparedConclusion& conclusion =
+        prepared.conclusions[prepared.ruleConclusions[static_cast<std::size_t>(rule)]];
     m_bNoRuleFired = false;
     const double cnf = CombineCnf(premise, fired.cnf);
     g_dPremiseCnf = premise;
 
     goal.Define(prepared.goalName, kEndGameGoal.type, kEndGameGoal.flag);
     goal.ShareAllowedValues(prepared.goalValues);
-    g_strConclusionValues = fired.conclusion;
+    g_strConclusionValues = conclusion.text;
     AddConclusionValues(goal, cnf);
     g_dOverallCnf = MultiplyCnf(g_dOverallCnf, cnf);
 
@@ -237,7 +274,7 @@ void CRuleCluster::FirePlain(int rule, double premise, const PlainFacts& plain,
     // The conclusion's fact, as AddFact records it when no row is of the goal.
     const ConclusionTexts* tabled = TabledConclusion(premise, cnf);
     g_strFactName = prepared.goalName;
-    g_strFactValue = fired.conclusion;
+    g_strFactValue = conclusion.text;
     g_strFactCluster = kEndGameCluster;
     g_strFactSource = kFromRules;
     if (tabled != nullptr) {
@@ -248,12 +285,11 @@ void CRuleCluster::FirePlain(int rule, double premise, const PlainFacts& plain,
                                   g_strFactSource});
     }
 
-    g_strExplainLine = prepared.goalName;
-    g_strExplainLine += " is ";
-    g_strExplainLine += fired.conclusion;
-    g_strExplainLine += " CNF ";
+    // The goal's line, and the scratch line as AddExplanationLine leaves it: the line itself.
     g_dExplainCnf = cnf;
-    AddExplanationLine(g_strExplainLine, g_dExplainCnf, g_strNoSource);
+    AppendPaddedLine(conclusion.paddedPrefix, conclusion.paddedFullCnfPrefix, g_dExplainCnf,
+                     g_strNoSource);
+    g_strExplainLine = g_explanation.back();
 }
 
 void CRuleCluster::Define() {
