@@ -112,9 +112,13 @@ bool ReadWholeValue(std::string_view text, std::int32_t& number) {
 bool ReadWholeCnf(std::string_view text, double& cnf) {
     const char* at = text.data();
     const char* const end = at + text.size();
-    std::uint64_t whole = 0;
-    for (; at != end && *at >= '0' && *at <= '9'; ++at) {
-        whole = whole * 10 + static_cast<std::uint64_t>(*at - '0');
+    std::uint64_t whole = 0; // wraps past 19 digits, which are refused below
+    for (; at != end; ++at) {
+        const unsigned digit = static_cast<unsigned char>(*at) - unsigned{'0'};
+        if (digit > 9) {
+            break;
+        }
+        whole = whole * 10 + digit;
     }
     const std::size_t digits = static_cast<std::size_t>(at - text.data());
     if (digits == 0 || digits > 15) {
@@ -130,7 +134,8 @@ bool ReadWholeCnf(std::string_view text, double& cnf) {
             }
         }
     }
-    cnf = static_cast<double>(whole);
+    // Signed, as at most 15 digits fit: the conversion is one instruction.
+    cnf = static_cast<double>(static_cast<std::int64_t>(whole));
     return true;
 }
 
