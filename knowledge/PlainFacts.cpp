@@ -209,12 +209,16 @@ template <std::size_t A> bool ReadPlainFact(const RowFields& fields, PlainFact& 
     }
 }
 
-using FactReader = bool (*)(const RowFields&, PlainFact&);
-constexpr std::array<FactReader, kAttributeCount> kReaders =
-    []<std::size_t... A>(std::index_sequence<A...>) {
-    return std::array<FactReader, kAttributeCount>{&ReadPlainFact<A>...};
+// ReadPlainFact of the attribute at index, each reader in line rather than called through a
+// table of pointers.
+bool ReadPlainFactOf(std::size_t index, const RowFields& fields, PlainFact& fact) {
+    return [&]<std::size_t... A>(std::index_sequence<A...>) {
+        bool plain = false;
+        static_cast<void>(((index == A && (plain = ReadPlainFact<A>(fields, fact), true)) || ...));
+        return plain;
+    }
+    (std::make_index_sequence<kAttributeCount>{});
 }
-(std::make_index_sequence<kAttributeCount>{});
 
 // A name's first and last up to eight characters as two words, so a field of the same length is
 // compared with it in two loads; names of 4 to 16 characters, as every name here is, are
@@ -321,7 +325,7 @@ bool ReadPlainFacts(const FactTable& facts, PlainFacts& read) {
         seen[index] = true;
         ++found;
         read[index].row = r;
-        if (!kReaders[index](fields, read[index])) {
+        if (!ReadPlainFactOf(index, fields, read[index])) {
             return false;
         }
         expected = index + 1;
