@@ -4,7 +4,9 @@
 #include "runtime/FactTable.h"
 #include "runtime/StringUtil.h"
 
+#include <bit>
 #include <cstring>
+#include <type_traits>
 #include <utility>
 
 namespace {
@@ -110,9 +112,13 @@ bool ReadWholeValue(std::string_view text, std::int32_t& number) {
 bool ReadWholeCnf(std::string_view text, double& cnf) {
     const char* at = text.data();
     const char* const end = at + text.size();
-    std::uint64_t whole = 0;
-    for (; at != end && *at >= '0' && *at <= '9'; ++at) {
-        whole = whole * 10 + static_cast<std::uint64_t>(*at - '0');
+    std::uint64_t whole = 0; // wraps past 19 digits, which are refused below
+    for (; at != end; ++at) {
+        const unsigned digit = static_cast<unsigned char>(*at) - unsigned{'0'};
+        if (digit > 9) {
+            break;
+        }
+        whole = whole * 10 + digit;
     }
     const std::size_t digits = static_cast<std::size_t>(at - text.data());
     if (digits == 0 || digits > 15) {
@@ -128,7 +134,8 @@ bool ReadWholeCnf(std::string_view text, double& cnf) {
             }
         }
     }
-    cnf = static_cast<double>(whole);
+    // Signed, as at most 15 digits fit: the conversion is one instruction.
+    cnf = static_cast<double>(static_cast<std::int64_t>(whole));
     return true;
 }
 
@@ -164,11 +171,28 @@ template <std::size_t A> bool MeetOneLabel(PlainFact& fact) {
     return met == 1;
 }
 
-template <std::size_t A> bool ReadPlainFact(const FactRow& row, PlainFact& fact) {
+// The fields a fact is read from. A row of all five fields, as nearly every row is, is asked its
+// size once, not again for each field.
+struct RowFields {
+    std::string_view name;
+    std::string_view value;
+    std::string_view cnf;
+    std::string_view source;
+};
+
+RowFields FieldsOf(const FactRow& row) {
+    if (row.size() > kSourceField) {
+        return {row[kNameField], row[kValueField], row[kCnfField], row[kSourceField]};
+    }
+    return {FactField(row, kNameField), FactField(row, kValueField), FactField(row, kCnfField),
+            FactField(row, kSourceField)};
+}
+
+template <std::size_t A> bool ReadPlainFact(const RowFields& fields, PlainFact& fact) {
     if constexpr (kPlainValues[A] == PlainValue::Neither) {
         return false;
     } else {
-        fact.value = FactField(row, kValueField);
+        fact.value = fields.value;
         if constexpr (kPlainValues[A] == PlainValue::Number) {
             if (!ReadWholeValue(fact.value, fact.number)) {
                 return false;
@@ -176,21 +200,25 @@ template <std::size_t A> bool ReadPlainFact(const FactRow& row, PlainFact& fact)
         } else {
             fact.number = 0; // a value that meets a text label reads as 0
         }
-        fact.cnf = FactField(row, kCnfField);
+        fact.cnf = fields.cnf;
         if (!ReadWholeCnf(fact.cnf, fact.cnfNumber)) {
             return false;
         }
-        fact.source = FactField(row, kSourceField);
+        fact.source = fields.source;
         return MeetOneLabel<A>(fact);
     }
 }
 
-using FactReader = bool (*)(const FactRow&, PlainFact&);
-constexpr std::array<FactReader, kAttributeCount> kReaders =
-    []<std::size_t... A>(std::index_sequence<A...>) {
-    return std::array<FactReader, kAttributeCount>{&ReadPlainFact<A>...};
+// ReadPlainFact of the attribute at index, each reader in line rather than called through a
+// table of pointers.
+bool ReadPlainFactOf(std::size_t index, const RowFields& fields, PlainFact& fact) {
+    return [&]<std::size_t... A>(std::index_sequence<A...>) {
+        bool plain = false;
+        static_cast<void>(((index == A && (plain = ReadPlainFact<A>(fields, fact), true)) || ...));
+        return plain;
+    }
+    (std::make_index_sequence<kAttributeCount>{});
 }
-(std::make_index_sequence<kAttributeCount>{});
 
 // A name's first and last up to eight characters as two words, so a field of the same length is
 // compared with it in two loads; names of 4 to 16 characters, as every name here is, are
@@ -198,6 +226,7 @@ constexpr std::array<FactReader, kAttributeCount> kReaders =
 struct NameWords {
     std::uint64_t first = 0;
     std::uint64_t last = 0;
+    friend constexpr bool operator==(const NameWords&, const NameWords&) = default;
 };
 constexpr std::size_t kWordSize = sizeof(std::uint64_t);
 
@@ -211,8 +240,23 @@ constexpr bool WordsCoverNames() {
 }
 static_assert(WordsCoverNames(), "a name that two words of a field do not cover");
 
+// The bytes of the text from at, as a word of that many bytes loaded from memory holds them.
+constexpr std::uint64_t WordOf(const char* at, std::size_t bytes) {
+    std::uint64_t word = 0;
+    for (std::size_t i = 0; i < bytes; ++i) {
+        const auto byte = static_cast<std::uint64_t>(static_cast<unsigned char>(at[i]));
+        const std::size_t shift = std::endian::native == std::endian::little ? i : bytes - 1 - i;
+        word |= byte << (8 * shift);
+    }
+    return word;
+}
+
 // The words of a text of 4 to 16 characters: the first and last four or eight.
-NameWords WordsOf(const char* text, std::size_t size) {
+constexpr NameWords WordsOf(const char* text, std::size_t size) {
+    if (std::is_constant_evaluated()) {
+        const std::size_t bytes = size >= kWordSize ? kWordSize : sizeof(std::uint32_t);
+        return {WordOf(text, bytes), WordOf(text + size - bytes, bytes)};
+    }
     NameWords words;
     if (size >= kWordSize) {
         std::memcpy(&words.first, text, kWordSize);
@@ -227,39 +271,34 @@ NameWords WordsOf(const char* text, std::size_t size) {
     return words;
 }
 
-const std::array<NameWords, kNames.size()>& NamesWords() {
-    static const std::array<NameWords, kNames.size()> words = [] {
-        std::array<NameWords, kNames.size()> made{};
-        for (std::size_t n = 0; n < kNames.size(); ++n) {
-            made[n] = WordsOf(kNames[n].data(), kNames[n].size());
-        }
-        return made;
-    }();
-    return words;
-}
-
-bool IsName(std::string_view field, std::size_t n, const NameWords& fieldWords) {
-    const NameWords& words = NamesWords()[n];
-    return field.size() == kNames[n].size() && fieldWords.first == words.first &&
-           fieldWords.last == words.last;
-}
-
-// The index in kNames of the name, kNames.size() when it is none of them. Facts mostly come
-// in the attributes' order, so the expected one is tried first.
-std::size_t NameIndex(std::string_view name, std::size_t expected) {
-    if (name.size() < kWordSize / 2 || name.size() > 2 * kWordSize) {
-        return kNames.size(); // no name has its length
-    }
-    const NameWords words = WordsOf(name.data(), name.size());
-    if (expected < kNames.size() && IsName(name, expected, words)) {
-        return expected;
-    }
+constexpr std::array<NameWords, kNames.size()> kNamesWords = [] {
+    std::array<NameWords, kNames.size()> made{};
     for (std::size_t n = 0; n < kNames.size(); ++n) {
-        if (IsName(name, n, words)) {
+        made[n] = WordsOf(kNames[n].data(), kNames[n].size());
+    }
+    return made;
+}();
+
+// Whether the field is name n; its length is checked first, so its words are read only when
+// they lie inside it.
+inline bool IsName(std::string_view field, std::size_t n) {
+    return field.size() == kNames[n].size() &&
+           WordsOf(field.data(), field.size()) == kNamesWords[n];
+}
+
+// The index in kNames of the name, kNames.size() when it is none of them.
+std::size_t NameIndex(std::string_view name) {
+    for (std::size_t n = 0; n < kNames.size(); ++n) {
+        if (IsName(name, n)) {
             return n;
         }
     }
     return kNames.size();
+}
+
+// NameIndex, trying the expected name first: facts mostly come in the attributes' order.
+inline std::size_t NameIndex(std::string_view name, std::size_t expected) {
+    return expected < kNames.size() && IsName(name, expected) ? expected : NameIndex(name);
 }
 
 } // namespace
@@ -269,13 +308,13 @@ bool ReadPlainFacts(const FactTable& facts, PlainFacts& read) {
     std::size_t found = 0;
     std::size_t expected = 0;
     for (std::size_t r = 0; r < facts.size(); ++r) {
-        const FactRow& row = facts[r];
-        const std::string_view field = FactField(row, kNameField);
+        const RowFields fields = FieldsOf(facts[r]);
+        const std::string_view field = fields.name;
         const std::size_t index = NameIndex(field, expected);
         if (index == kNames.size()) {
             // A name that only trims to one of them is left to the general acquisition.
             const std::string_view trimmed = TrimView(field);
-            if (trimmed.size() != field.size() && NameIndex(trimmed, 0) != kNames.size()) {
+            if (trimmed.size() != field.size() && NameIndex(trimmed) != kNames.size()) {
                 return false;
             }
             continue;
@@ -286,7 +325,7 @@ bool ReadPlainFacts(const FactTable& facts, PlainFacts& read) {
         seen[index] = true;
         ++found;
         read[index].row = r;
-        if (!kReaders[index](row, read[index])) {
+        if (!ReadPlainFactOf(index, fields, read[index])) {
             return false;
         }
         expected = index + 1;

@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace {
 
@@ -36,11 +37,45 @@ struct PreparedAttribute {
     std::vector<PaddedText> paddedFullCnfPrefixes;
 };
 
+// A conclusion of the rules and the goal's explanation line up to its CNF: goal name + " is " +
+// conclusion + " CNF ", alone and followed by "100", in room of a fixed size.
+struct PreparedConclusion {
+    std::string text;
+    std::string explainPrefix;
+    std::string fullCnfPrefix;
+    PaddedText paddedPrefix;
+    PaddedText paddedFullCnfPrefix;
+};
+
 struct PreparedDefinitions {
     std::array<PreparedAttribute, kAttributeCount> attributes;
     std::string goalName;
     std::vector<std::string> goalValues;
+    // The rules' distinct conclusions, and per rule the index of its own among them.
+    std::vector<PreparedConclusion> conclusions;
+    std::vector<std::size_t> ruleConclusions;
 };
+
+void PrepareConclusions(PreparedDefinitions& prepared) {
+    for (const RuleDefinition& rule : EndGameRules()) {
+        std::size_t c = 0;
+        while (c < prepared.conclusions.size() && prepared.conclusions[c].text != rule.conclusion) {
+            ++c;
+        }
+        if (c == prepared.conclusions.size()) {
+            PreparedConclusion& made = prepared.conclusions.emplace_back();
+            made.text = rule.conclusion;
+            made.explainPrefix = prepared.goalName + " is " + made.text + " CNF ";
+            made.fullCnfPrefix = made.explainPrefix + ShownCnfOf(100.0);
+        }
+        prepared.ruleConclusions.push_back(c);
+    }
+    // Padded once the list has its last size: each refers to its texts.
+    for (PreparedConclusion& conclusion : prepared.conclusions) {
+        conclusion.paddedPrefix = PadText(conclusion.explainPrefix);
+        conclusion.paddedFullCnfPrefix = PadText(conclusion.fullCnfPrefix);
+    }
+}
 
 PreparedDefinitions Prepare() {
     PreparedDefinitions prepared;
@@ -65,6 +100,7 @@ PreparedDefinitions Prepare() {
     prepared.goalName = kEndGameGoal.name;
     prepared.goalValues.assign(kEndGameGoal.allowedValues.begin(),
                                kEndGameGoal.allowedValues.end());
+    PrepareConclusions(prepared);
     return prepared;
 }
 
@@ -133,6 +169,17 @@ double CRuleCluster::CombineCnf(double premiseCnf, double ruleCnf) const {
     return (both + either) * 100;
 }
 
+ClusterRecords& CRuleCluster::Records() {
+    return const_cast<ClusterRecords&>(std::as_const(*this).Records());
+}
+
+const ClusterRecords& CRuleCluster::Records() const {
+    if (!m_records) {
+        m_records.emplace();
+    }
+    return *m_records;
+}
+
 std::vector<CGoalVariable> CRuleCluster::Evaluate() {
     if (!g_bAcquirePass && !g_bStopRun && !g_bFactsEdited) {
         PlainFacts plain;
@@ -154,8 +201,8 @@ std::vector<CGoalVariable> CRuleCluster::EvaluateInGeneral() {
         g_bRunRules = false;
     }
     if (!g_bRunRules) {
-        TakeGoalFromFacts(m_goal, GoalName());
-        result.front() = m_goal;
+        TakeGoalFromFacts(Goal(), GoalName());
+        result.front() = Goal();
         return result;
     }
 
@@ -163,14 +210,14 @@ std::vector<CGoalVariable> CRuleCluster::EvaluateInGeneral() {
     if (!AcquireAll()) {
         return result;
     }
-    const RuleDecision decision = DecideRule(m_variables);
+    const RuleDecision decision = DecideRule(Variables());
     g_dPremiseCnf = decision.premise;
     if (decision.rule != RuleDecision::kNoRule) {
         Fire(decision.rule, decision.premise, false);
     } else if (m_bNoRuleFired && g_bAcquirePass) {
         TakeDefaultValue();
     }
-    result.front() = m_goal;
+    result.front() = Goal();
     return result;
 }
 
@@ -198,13 +245,15 @@ void CRuleCluster::FirePlain(int rule, double premise, const PlainFacts& plain,
     // the cluster's records, so they are neither defined nor given the facts' entries.
     const RuleDefinition& fired = EndGameRules()[static_cast<std::size_t>(rule)];
     const PreparedDefinitions& prepared = Definitions();
+    const PreparedConclusion& conclusion =
+        prepared.conclusions[prepared.ruleConclusions[static_cast<std::size_t>(rule)]];
     m_bNoRuleFired = false;
     const double cnf = CombineCnf(premise, fired.cnf);
     g_dPremiseCnf = premise;
 
     goal.Define(prepared.goalName, kEndGameGoal.type, kEndGameGoal.flag);
     goal.ShareAllowedValues(prepared.goalValues);
-    g_strConclusionValues = fired.conclusion;
+    g_strConclusionValues = conclusion.text;
     AddConclusionValues(goal, cnf);
     g_dOverallCnf = MultiplyCnf(g_dOverallCnf, cnf);
 
@@ -225,7 +274,7 @@ void CRuleCluster::FirePlain(int rule, double premise, const PlainFacts& plain,
     // The conclusion's fact, as AddFact records it when no row is of the goal.
     const ConclusionTexts* tabled = TabledConclusion(premise, cnf);
     g_strFactName = prepared.goalName;
-    g_strFactValue = fired.conclusion;
+    g_strFactValue = conclusion.text;
     g_strFactCluster = kEndGameCluster;
     g_strFactSource = kFromRules;
     if (tabled != nullptr) {
@@ -236,34 +285,34 @@ void CRuleCluster::FirePlain(int rule, double premise, const PlainFacts& plain,
                                   g_strFactSource});
     }
 
-    g_strExplainLine = prepared.goalName;
-    g_strExplainLine += " is ";
-    g_strExplainLine += fired.conclusion;
-    g_strExplainLine += " CNF ";
+    // The goal's line, and the scratch line as AddExplanationLine leaves it: the line itself.
     g_dExplainCnf = cnf;
-    AddExplanationLine(g_strExplainLine, g_dExplainCnf, g_strNoSource);
+    AppendPaddedLine(conclusion.paddedPrefix, conclusion.paddedFullCnfPrefix, g_dExplainCnf,
+                     g_strNoSource);
+    g_strExplainLine = g_explanation.back();
 }
 
 void CRuleCluster::Define() {
     const PreparedDefinitions& prepared = Definitions();
+    ClusterRecords& records = Records();
     for (std::size_t a = 0; a < kAttributeCount; ++a) {
         const PreparedAttribute& p = prepared.attributes[a];
-        m_variables[a].Define(p.definition);
-        m_variables[a].ShareAllowedValues(p.labels);
+        records.variables[a].Define(p.definition);
+        records.variables[a].ShareAllowedValues(p.labels);
     }
-    m_goal.Define(prepared.goalName, kEndGameGoal.type, kEndGameGoal.flag);
-    m_goal.ShareAllowedValues(prepared.goalValues);
+    records.goal.Define(prepared.goalName, kEndGameGoal.type, kEndGameGoal.flag);
+    records.goal.ShareAllowedValues(prepared.goalValues);
 }
 
 bool CRuleCluster::AcquireAll() {
     // Taking facts sets no flag, so in the facts-only pass, unless a flag ends the evaluation
     // after the first record, every record takes its facts in one pass over them.
     if (!g_bAcquirePass && !g_bStopRun && !g_bFactsEdited) {
-        CVariable::AcquireAllFromFacts(m_variables, m_sourceRows, kAttributeNamesDiffer);
+        CVariable::AcquireAllFromFacts(Variables(), m_sourceRows, kAttributeNamesDiffer);
         return true;
     }
     m_sourceRows.fill(CVariable::kNoRow); // asking may replace the facts
-    for (CVariable& variable : m_variables) {
+    for (CVariable& variable : Variables()) {
         variable.Acquire();
         if (g_bStopRun || g_bFactsEdited) {
             return false;
@@ -278,7 +327,7 @@ void CRuleCluster::Fire(int rule, double premise, bool noGoalFact) {
     const double cnf = CombineCnf(premise, fired.cnf);
 
     g_strConclusionValues = fired.conclusion;
-    AddConclusionValues(m_goal, cnf);
+    AddConclusionValues(Goal(), cnf);
     g_strFactName = GoalName();
     g_dOverallCnf = MultiplyCnf(g_dOverallCnf, cnf);
     g_strFactValue = fired.conclusion;
@@ -301,9 +350,9 @@ void CRuleCluster::Fire(int rule, double premise, bool noGoalFact) {
         // Rows are only appended or have their CNF replaced since the acquisition noted them.
         source = m_sourceRows[a] != CVariable::kNoRow
                      ? FactField(g_facts[m_sourceRows[a]], kSourceField)
-                     : FactSourceOf(m_variables[a].GetName());
+                     : FactSourceOf(Variables()[a].GetName());
         AppendExplanationLine(attribute.explainPrefixes[label],
-                              m_variables[a].GetValueCnf(attribute.labels[label]), source);
+                              Variables()[a].GetValueCnf(attribute.labels[label]), source);
     }
     // The scratch texts as the last attribute's line leaves them.
     const PreparedAttribute& last = prepared.attributes.back();
@@ -330,7 +379,7 @@ void CRuleCluster::AddConclusionValues(CGoalVariable& goal, double cnf) {
 
 void CRuleCluster::TakeDefaultValue() {
     g_defaultValues.assign(kEndGameGoal.defaultValues.begin(), kEndGameGoal.defaultValues.end());
-    m_goal.AddValues(g_defaultValues, g_dDefaultCnf);
+    Goal().AddValues(g_defaultValues, g_dDefaultCnf);
     g_strFactName = GoalName();
     g_strFactValue = g_defaultValues.front();
     g_strFactCluster = kEndGameCluster;

@@ -9,10 +9,18 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <vector>
 
+// The cluster's records. Members are destroyed in reverse order: the goal first, then the
+// attributes from the last.
+struct ClusterRecords {
+    // In the order of kEndGameAttributes.
+    std::array<CVariable, kAttributeCount> variables;
+    CGoalVariable goal;
+};
+
 // A plain record: its fields are open, as every pass builds, evaluates and drops it at once.
-// Members are destroyed in reverse order: the goal first, then the attributes from the last.
 class CRuleCluster {
 public:
     CRuleCluster() = default;
@@ -33,14 +41,23 @@ public:
     // mixing their product and their probabilistic sum by m_dMixFactor. Neither is clamped.
     double CombineCnf(double premiseCnf, double ruleCnf) const;
 
-    // In the order of kEndGameAttributes.
-    std::array<CVariable, kAttributeCount> m_variables;
-    CGoalVariable m_goal;
+    // The records, built on first use: a facts-only pass that plain facts decide never needs
+    // them, so it neither builds nor destroys them.
+    ClusterRecords& Records();
+    const ClusterRecords& Records() const;
+    std::array<CVariable, kAttributeCount>& Variables() { return Records().variables; }
+    const std::array<CVariable, kAttributeCount>& Variables() const { return Records().variables; }
+    CGoalVariable& Goal() { return Records().goal; }
+    const CGoalVariable& Goal() const { return Records().goal; }
+
     double m_dMixFactor = 0.5;
     bool m_bSpare = false; // read by nothing
     bool m_bNoRuleFired = true;
 
 private:
+    // Empty until Records() is first called, also on a const cluster (a reader then sees
+    // records as the constructor would have built them); destroyed with the cluster.
+    mutable std::optional<ClusterRecords> m_records;
     // Per attribute, the row of g_facts whose source text its explanation line shows, noted by
     // the facts-only acquisition; CVariable::kNoRow when it must be looked up.
     std::array<std::size_t, kAttributeCount> m_sourceRows = NoSourceRows();

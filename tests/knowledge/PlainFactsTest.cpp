@@ -50,7 +50,7 @@ Outcome Capture(const std::vector<CGoalVariable>& result, const CRuleCluster& cl
     outcome.numbers = {g_dOverallCnf, g_dPremiseCnf, g_dExplainCnf, g_dDefaultCnf};
     outcome.flags = {g_bRunRules, g_bAcquirePass, g_bStopRun, g_bFactsEdited,
                      cluster.m_bNoRuleFired};
-    for (const CVariable& record : cluster.m_variables) {
+    for (const CVariable& record : cluster.Variables()) {
         if (!withRecords) {
             break;
         }
@@ -259,6 +259,10 @@ TEST_F(PlainFactsTest, ReadsOnlyFactsThatAreEachOnePlainValue) {
         {"an empty CNF", 3, 2, "", false},
         {"a CNF holding CNF", 3, 2, "5 CNF 7", false},
         {"a CNF in exponent form", 3, 2, "1e2", false},
+        {"a CNF of fifteen digits", 2, 2, "999999999999999", true},
+        {"a CNF of twenty digits that wrap to zero", 2, 2, "18446744073709551616", false},
+        {"a CNF ending in the character before the digits", 2, 2, "10/", false},
+        {"a CNF ending in the character after the digits", 2, 2, "10:", false},
         {"a signed CNF", 3, 2, "+100", false},
         {"a distance with a blank", 0, 1, " 2", false},
         {"a negative distance", 0, 1, "-1", false},
@@ -269,6 +273,9 @@ TEST_F(PlainFactsTest, ReadsOnlyFactsThatAreEachOnePlainValue) {
         {"a name with a blank after it", 6, 0, "RookOnKnight\n", false},
         {"a name of another attribute", 6, 0, "King2Knight", false},
         {"a name of nothing known", 6, 0, "RookOnKnights", false},
+        {"a name unlike one only in its first characters", 2, 0, "Xnight2WKing", false},
+        {"a name unlike one only in its last characters", 2, 0, "Knight2WKinq", false},
+        {"a name of three characters", 2, 0, "Gam", false},
         {"the goal's name", 6, 0, "Game", false},
         {"the goal's name with blanks", 6, 0, " Game", false},
         {"a source of its own", 2, 4, " from the User", true},

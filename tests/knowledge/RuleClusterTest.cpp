@@ -85,7 +85,7 @@ TEST_F(RuleClusterTest, GoalAlreadyAFactIsTakenFromTheFacts) {
     EXPECT_EQ(g_dOverallCnf, 40.0);
     EXPECT_FALSE(g_bRunRules);
     EXPECT_TRUE(m_asker.Requests().empty());
-    EXPECT_TRUE(cluster.m_variables[0].GetName().empty()); // nothing defined
+    EXPECT_TRUE(cluster.Variables()[0].GetName().empty()); // nothing defined
 }
 
 TEST_F(RuleClusterTest, CancelledThirdQuestionEndsTheEvaluation) {

@@ -105,7 +105,7 @@ TEST_F(RuleTableTest, EveryPositionConcludesAsTheLostPositionsSay) {
         CRuleCluster general;
         ASSERT_EQ(general.EvaluateInGeneral()[0].GetValues(), result[0].GetValues());
         EXPECT_EQ(std::vector<std::string>(g_explanation.begin(), g_explanation.end()), trail);
-        const RuleDecision decision = DecideRule(general.m_variables);
+        const RuleDecision decision = DecideRule(general.Variables());
         ASSERT_NE(decision.rule, RuleDecision::kNoRule);
         const RuleDefinition& rule = EndGameRules()[static_cast<std::size_t>(decision.rule)];
         EXPECT_EQ(std::vector<int>(rule.labels.begin(), rule.labels.end()),
