@@ -117,16 +117,7 @@ protected:
     void moveEvent(QMoveEvent* event) override;
 
 private:
-    struct SharedStorage {
-        FactTable facts;
-        ExplanationList explanation;
-        ConditionCatalog catalog;
-        QString minDate; // the bounds of the last date question, as text
-        QString maxDate;
-    };
-    static SharedStorage& Shared();
-
-    // Set-up (FactsDlgSetup.cpp).
+    // Set-up by data type.
     void SetUpStringType();
     void SetUpTypedValue();
     void SetUpBooleanType();
@@ -135,7 +126,7 @@ private:
     void FitRangeLabels();
     void ArrangeWithoutPicture();
 
-    // OK (FactsDlgAnswer.cpp). Each returns false after a refusal.
+    // OK. Each returns false after a refusal.
     bool CheckCnf();
     bool TakeStringAnswer();
     bool TakeTypedAnswer();
@@ -143,7 +134,7 @@ private:
     bool CheckDateValue();
     void Refuse(const QString& text, QWidget* focus);
 
-    // The picture pane (FactsDlgPicture.cpp).
+    // The picture pane.
     void ShowPicture();
     bool LoadPictureFromFile(const QString& path);
     bool LoadPictureFromMemory(const char* bytes, int length);
