@@ -10,8 +10,12 @@
 #include "support/TempFolder.h"
 #include "support/TimeZone.h"
 
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 
 #include <memory>
@@ -225,6 +229,24 @@ TEST_F(ExplanationViewer, IsBuiltFromItsTemplate) {
     EXPECT_EQ(viewer.TemplateId(), 131);
     EXPECT_NE(viewer.ControlAs<QPushButton>(explanation::kCancel), nullptr);
     EXPECT_NE(viewer.ControlAs<LineList>(explanation::kList), nullptr);
+}
+
+// The list looks like a list box: a plain field of lines in the template font, no header and
+// no grid; a line wider than the list is cut at its right edge, with nothing to scroll to.
+TEST_F(ExplanationViewer, TheListLooksLikeAListBox) {
+    CExplanation::SetLines({std::string(400, 'W') + "\n", "short\n"});
+    CExplanation viewer;
+    viewer.m_bInMemory = true;
+    viewer.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&viewer));
+    LineList& list = *viewer.m_listExplanation;
+    EXPECT_FALSE(list.horizontalHeader()->isVisible());
+    EXPECT_FALSE(list.verticalHeader()->isVisible());
+    EXPECT_FALSE(list.showGrid());
+    EXPECT_EQ(QFontInfo(list.font()).pointSize(), TemplateFont().pointSize());
+    EXPECT_EQ(list.horizontalScrollBar()->maximum(), 0);
+    EXPECT_EQ(list.visualRect(list.model()->index(0, 0)).width(), list.viewport()->width());
+    EXPECT_EQ(list.rowHeight(0), QFontMetrics(TemplateFont()).height());
 }
 
 struct CloseCase {
