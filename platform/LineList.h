@@ -1,10 +1,13 @@
 #pragma once
 // LineList: a list box for many lines of text. The lines are kept once, as bytes back to back
-// (TextLines); the view makes texts only of the lines it paints, all of one height, so a list of
-// a million lines opens at once. Selection and keys are those of a single-selection list box.
+// (TextLines); the view makes texts only of the lines it paints, all of one height. It is a
+// table of one column without headers or grid: a table places rows of a fixed height by
+// arithmetic, where a list view lays out every row when its lines are set, so a list of a
+// million lines opens at once. Selection and keys are those of a single-selection list box; a
+// line wider than the list is cut at its right edge.
 
 #include <QAbstractListModel>
-#include <QListView>
+#include <QTableView>
 
 #include <cstddef>
 #include <string_view>
@@ -38,7 +41,7 @@ private:
     TextLines m_lines;
 };
 
-class LineList : public QListView {
+class LineList : public QTableView {
     Q_OBJECT
 
 public:
@@ -49,6 +52,15 @@ public:
     int Count() const;
     QString Text(int row) const; // "" outside the list
 
+protected:
+    void changeEvent(QEvent* event) override;
+    // Home and End go to the first and the last line, and Page Up and Page Down by the rows in
+    // view, as in a list box (a table's Home and End go to the ends of the row).
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
+
 private:
+    // Every row as high as one line of text in the list's font and style.
+    void FitRowHeight();
+
     LineListModel* m_model;
 };
