@@ -40,7 +40,7 @@ char* GridCells::Allocate(std::size_t bytes) {
     return place;
 }
 
-const char* GridCells::MakeBlock(std::span<const std::string_view> cells) {
+const char* GridCells::MakeBlock(std::size_t empty, std::span<const std::string_view> cells) {
     if (cells.empty()) {
         return nullptr;
     }
@@ -48,20 +48,24 @@ const char* GridCells::MakeBlock(std::span<const std::string_view> cells) {
     for (const std::string_view cell : cells) {
         bytes += cell.size();
     }
-    const std::size_t header = (cells.size() + 1) * sizeof(std::uint32_t);
+    const std::size_t count = empty + cells.size();
+    const std::size_t header = (count + 1) * sizeof(std::uint32_t);
     char* block = Allocate(header + bytes);
     auto put = [&](std::size_t index, std::size_t value) {
         const auto word = static_cast<std::uint32_t>(value);
         std::memcpy(block + index * sizeof word, &word, sizeof word);
     };
-    put(0, cells.size());
+    put(0, count);
+    for (std::size_t i = 0; i < empty; ++i) {
+        put(i + 1, 0);
+    }
     std::size_t end = 0;
     for (std::size_t i = 0; i < cells.size(); ++i) {
         if (!cells[i].empty()) {
             std::memcpy(block + header + end, cells[i].data(), cells[i].size());
         }
         end += cells[i].size();
-        put(i + 1, end);
+        put(empty + i + 1, end);
     }
     m_used += header + bytes;
     return block;
@@ -116,11 +120,6 @@ std::vector<std::string_view>& GridCells::CellsOf(int row) const {
     return m_scratch;
 }
 
-std::vector<std::string_view>& GridCells::NoCells(std::size_t count) const {
-    m_scratch.assign(count, std::string_view());
-    return m_scratch;
-}
-
 void GridCells::Resize(int rows, int cols) {
     rows = std::max(rows, 0);
     cols = std::max(cols, 0);
@@ -137,7 +136,7 @@ void GridCells::Resize(int rows, int cols) {
                 while (!cells.empty() && cells.back().empty()) {
                     cells.pop_back();
                 }
-                Replace(static_cast<std::size_t>(row), MakeBlock(cells));
+                Replace(static_cast<std::size_t>(row), MakeBlock(0, cells));
             }
         }
     }
@@ -167,18 +166,27 @@ void GridCells::SetRow(int row, int first, std::span<const std::string_view> giv
     if (row < 0 || first < 0 || row >= Rows() || first >= m_cols) {
         return;
     }
-    const std::size_t count = std::min(given.size(), static_cast<std::size_t>(m_cols - first));
-    std::vector<std::string_view>& cells = m_rows[static_cast<std::size_t>(row)] != nullptr
-                                               ? CellsOf(row)
-                                               : NoCells(static_cast<std::size_t>(first) + count);
-    std::copy_n(given.begin(), count, cells.begin() + first);
+    given = given.first(std::min(given.size(), static_cast<std::size_t>(m_cols - first)));
     // Trailing empty cells need no room.
-    while (!cells.empty() && cells.back().empty()) {
-        cells.pop_back();
+    auto trimmed = [](std::span<const std::string_view> cells) {
+        while (!cells.empty() && cells.back().empty()) {
+            cells = cells.first(cells.size() - 1);
+        }
+        return cells;
+    };
+    const char* block = nullptr;
+    if (m_rows[static_cast<std::size_t>(row)] == nullptr) {
+        // A row without cells: the given ones after `first` empty ones, straight from the caller.
+        given = trimmed(given);
+        block = MakeBlock(static_cast<std::size_t>(first), given);
+    } else {
+        std::vector<std::string_view>& cells = CellsOf(row);
+        std::copy(given.begin(), given.end(), cells.begin() + first);
+        // The new block is made from the old one's bytes (chunks never move) before the old one
+        // is given up.
+        block = MakeBlock(0, trimmed(cells));
     }
-    // The new block is made from the old one's bytes (chunks never move) before the old one
-    // is given up.
-    Replace(static_cast<std::size_t>(row), MakeBlock(cells));
+    Replace(static_cast<std::size_t>(row), block);
     PackIfWasteful();
 }
 

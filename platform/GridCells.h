@@ -37,8 +37,8 @@ private:
     // [cell count][end offset of each cell][bytes], the counts as 32-bit words.
     static std::uint32_t Word(const char* block, std::size_t index);
     static std::size_t SizeOf(const char* block);
-    // A block of `cells` in the chunks; nullptr when there are none.
-    const char* MakeBlock(std::span<const std::string_view> cells);
+    // A block of `empty` empty cells and then `cells`, in the chunks; nullptr without `cells`.
+    const char* MakeBlock(std::size_t empty, std::span<const std::string_view> cells);
     char* Allocate(std::size_t bytes);
     // Replaces a row's block; the old one becomes unused.
     void Replace(std::size_t row, const char* block);
@@ -46,8 +46,6 @@ private:
     void PackIfWasteful();
     // The cells of a row, in m_scratch (reused, so that writing a row allocates nothing).
     std::vector<std::string_view>& CellsOf(int row) const;
-    // `count` empty cells in m_scratch, for a row that has none yet.
-    std::vector<std::string_view>& NoCells(std::size_t count) const;
 
     std::vector<const char*> m_rows;
     int m_cols = 0;
