@@ -25,6 +25,7 @@ void FlexGridModel::SetRows(int rows) {
     } else if (rows < before) {
         beginRemoveRows({}, rows - m_fixedRows, before - m_fixedRows - 1);
         m_cells.Resize(rows, Cols());
+        m_unreadFrom = std::min(m_unreadFrom, rows);
         endRemoveRows();
     }
 }
@@ -49,8 +50,7 @@ void FlexGridModel::SetBytes(int row, int col, std::string_view bytes) {
     }
     m_cells.Set(row, col, bytes);
     if (row >= m_fixedRows && col >= m_fixedCols) {
-        const QModelIndex cell = index(row - m_fixedRows, col - m_fixedCols);
-        emit dataChanged(cell, cell);
+        DataChanged(row, col, col);
     } else if (row < m_fixedRows && col >= m_fixedCols) {
         emit headerDataChanged(Qt::Horizontal, col - m_fixedCols, col - m_fixedCols);
     } else if (col < m_fixedCols && row >= m_fixedRows) {
@@ -64,7 +64,13 @@ void FlexGridModel::SetRowBytes(int row, int first, std::span<const std::string_
         return;
     }
     m_cells.SetRow(row, first, cells);
-    const int last = std::min(Cols() - 1, first + static_cast<int>(cells.size()) - 1);
+    DataChanged(row, first, std::min(Cols() - 1, first + static_cast<int>(cells.size()) - 1));
+}
+
+void FlexGridModel::DataChanged(int row, int first, int last) {
+    if (row >= m_unreadFrom) {
+        return;
+    }
     emit dataChanged(index(row - m_fixedRows, first - m_fixedCols),
                      index(row - m_fixedRows, last - m_fixedCols));
 }
@@ -75,6 +81,9 @@ void FlexGridModel::RemoveRow(int row) {
     }
     beginRemoveRows({}, row - m_fixedRows, row - m_fixedRows);
     m_cells.RemoveRow(row);
+    if (row < m_unreadFrom) {
+        --m_unreadFrom;
+    }
     endRemoveRows();
 }
 
@@ -114,6 +123,7 @@ QVariant FlexGridModel::data(const QModelIndex& index, int role) const {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid)) {
         return {};
     }
+    m_unreadFrom = std::max(m_unreadFrom, index.row() + m_fixedRows + 1);
     return CellData(index.row() + m_fixedRows, index.column() + m_fixedCols, role);
 }
 

@@ -3,6 +3,8 @@
 // (GridCells). The view sees the non-fixed cells as its items, the fixed row as the column header
 // and the fixed column as the row header; a header section without a fixed cell is empty, never a
 // number. Texts are made from the bytes only when a view asks, that is for the cells it paints.
+// A change to data rows that nothing has read yet raises no signal: whoever reads them later
+// gets the new bytes. So filling the rows just added to a grid costs no signal per row.
 
 #include "platform/GridCells.h"
 
@@ -37,8 +39,13 @@ public:
 
 private:
     QVariant CellData(int row, int col, int role) const;
+    // Tells the views that data cells of `row` from `first` to `last` changed, if ever read.
+    void DataChanged(int row, int first, int last);
 
     int m_fixedRows;
     int m_fixedCols;
     GridCells m_cells;
+    // Rows of the whole grid from here on have not been read through data() since they were
+    // added (or moved there by removals above).
+    mutable int m_unreadFrom = 0;
 };

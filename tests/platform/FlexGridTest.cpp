@@ -8,8 +8,12 @@
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QSignalSpy>
+#include <QTest>
 
+#include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -294,6 +298,47 @@ TEST_F(Grid, AGridWithoutFixedCellsShowsNoHeaders) {
     EXPECT_EQ(plain.Row(), 0);
     plain.RemoveItem(0);
     EXPECT_EQ(plain.Rows(), 1);
+}
+
+} // namespace
+
+namespace {
+
+// A shown grid: a written cell that has been painted tells the view, and rows added since the
+// last paint show the texts written into them when they are painted.
+TEST_F(Grid, WrittenCellsReachTheViewOnceItHasReadThem) {
+    grid.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
+    QApplication::processEvents();
+    QSignalSpy changed(grid.model(), &QAbstractItemModel::dataChanged);
+
+    const std::array<std::string_view, 2> cells{"new", "texts"};
+    grid.SetRowBytes(2, 1, cells);
+    ASSERT_EQ(changed.size(), 1);
+    EXPECT_EQ(changed[0][0].value<QModelIndex>(), grid.model()->index(1, 0));
+    EXPECT_EQ(changed[0][1].value<QModelIndex>(), grid.model()->index(1, 1));
+
+    grid.SetRows(7);
+    grid.SetRowBytes(6, 2, cells);
+    grid.SetTextMatrix(5, 1, u"late"_s);
+    EXPECT_EQ(grid.TextMatrix(6, 2), u"new"_s);
+    EXPECT_EQ(grid.model()->data(grid.model()->index(5, 1)).toString(), u"new"_s);
+    EXPECT_EQ(grid.model()->data(grid.model()->index(4, 0)).toString(), u"late"_s);
+    changed.clear();
+    grid.SetRowBytes(6, 2, cells); // read now, so the view must hear of it
+    EXPECT_EQ(changed.size(), 1);
+
+    // A removal above moves a read row up: it still tells the view.
+    grid.RemoveItem(1);
+    changed.clear();
+    grid.SetTextMatrix(5, 2, u"moved"_s);
+    EXPECT_EQ(changed.size(), 1);
+    grid.SetRows(3);
+    grid.SetRows(5);
+    changed.clear();
+    grid.SetTextMatrix(4, 1, u"fresh"_s);
+    EXPECT_EQ(changed.size(), 0);
+    EXPECT_EQ(grid.TextMatrix(4, 1), u"fresh"_s);
 }
 
 } // namespace

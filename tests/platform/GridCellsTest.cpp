@@ -1,8 +1,11 @@
-// The grid's cell store: each row's cells in one block, kept through writes, cuts and removals.
+// The grid's cell store: each row's cells in one block, kept through writes, cuts and removals,
+// in chunks that do not grow while the same rows are written over and over.
 
 #include "platform/GridCells.h"
 
+#include <algorithm>
 #include <array>
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -56,6 +59,52 @@ TEST(GridCells, StructureChangesKeepWhatFitsAndNewCellsStartEmpty) {
     cells.ClearAll();
     EXPECT_EQ(cells.Rows(), 3);
     EXPECT_EQ(Row(cells, 1), (Texts{"", "", ""}));
+}
+
+// Rows written again and again, longer and shorter, with rows cut and removed between.
+TEST(GridCells, RewritingRowsKeepsTheirLastBytesAndBoundedRoom) {
+    GridCells cells;
+    cells.Resize(4, 3);
+    std::vector<Texts> expected(4, Texts(3));
+    std::size_t mostRoom = 0;
+    for (int round = 0; round < 20000; ++round) {
+        const int row = round % 4;
+        const int col = round % 3;
+        const std::string text(static_cast<std::size_t>(round % 97), static_cast<char>('a' + row));
+        cells.Set(row, col, text);
+        expected[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)] = text;
+        mostRoom = std::max(mostRoom, cells.ChunkBytes());
+    }
+    for (int row = 0; row < 4; ++row) {
+        EXPECT_EQ(Row(cells, row), expected[static_cast<std::size_t>(row)]) << "row " << row;
+    }
+    // Four rows of at most three 96-byte cells, whatever was written before.
+    EXPECT_LT(mostRoom, 512u * 1024u);
+
+    cells.RemoveRow(0);
+    cells.Resize(2, 3);
+    EXPECT_EQ(Row(cells, 0), expected[1]);
+    EXPECT_EQ(Row(cells, 1), expected[2]);
+    cells.ClearAll();
+    EXPECT_EQ(cells.ChunkBytes(), 0u);
+    cells.Set(1, 2, "again");
+    EXPECT_EQ(Row(cells, 1), (Texts{"", "", "again"}));
+}
+
+// Many rows filled once, as a large file is read: every row keeps its own bytes.
+TEST(GridCells, ManyFilledRowsEachKeepTheirCells) {
+    constexpr int kRows = 50000;
+    GridCells cells;
+    cells.Resize(kRows, 4);
+    for (int row = 0; row < kRows; ++row) {
+        const std::string number = std::to_string(row);
+        const std::array<std::string_view, 3> given{number, row % 2 == 0 ? "even" : "", ""};
+        cells.SetRow(row, 1, given);
+    }
+    for (const int row : {0, 1, 4095, 4096, kRows - 1}) {
+        EXPECT_EQ(Row(cells, row), (Texts{"", std::to_string(row), row % 2 == 0 ? "even" : "", ""}))
+            << "row " << row;
+    }
 }
 
 } // namespace
