@@ -81,15 +81,26 @@ std::optional<std::string> ReadRegularFile(const std::string& path, std::size_t 
     }
 }
 
-bool ForEachFileLineInPieces(const std::string& path, const LineHandler& handler,
-                             std::size_t pieceSize) {
+bool ReadRegularFileSource(
+    const std::string& path,
+    const std::function<bool(ByteSource& source, std::size_t storedBytes)>& read) {
     struct stat info {};
     const FileDescriptor file = OpenRegularForRead(path, info);
     if (!file.IsOpen()) {
         return false;
     }
     FileSource source(file.Get());
-    return SplitLines(source, handler, pieceSize);
+    // st_blocks counts 512-byte units; a small file can take a whole block more than its size.
+    const auto size = static_cast<std::uintmax_t>(info.st_size);
+    const auto stored = std::min(size, static_cast<std::uintmax_t>(info.st_blocks) * 512u);
+    return read(source, static_cast<std::size_t>(stored));
+}
+
+bool ForEachFileLineInPieces(const std::string& path, const LineHandler& handler,
+                             std::size_t pieceSize) {
+    return ReadRegularFileSource(path, [&](ByteSource& source, std::size_t) {
+        return SplitLines(source, handler, pieceSize);
+    });
 }
 
 bool ForEachFileLine(const std::string& path, const LineHandler& handler) {
