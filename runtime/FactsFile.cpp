@@ -24,45 +24,16 @@ namespace {
 // arena: the fields split and padded as ReadFactLineFields gives them.
 class FactRowCollector {
 public:
-    // The rows come from a file of this many stored bytes: once a sample of lines shows their
-    // length, the table takes room for the rows the whole file is likely to give, so that a
-    // million rows are not moved again and again as it grows.
-    void ExpectStoredBytes(std::size_t bytes) { m_storedBytes = bytes; }
-
     void operator()(std::string_view line) {
-        m_sampledBytes += line.size() + 1;
         if (!IsBlankFactLine(line)) {
             m_rows.push_back(FactRow::FromJoinedFields(line, kFactLineFields, m_arena));
-            if (m_rows.size() == kSampleRows) {
-                ReserveForFile();
-            }
         }
     }
     FactTable Take() { return std::move(m_rows); }
 
 private:
-    static constexpr std::size_t kSampleRows = 1024;
-    // Room for at most one row per this many stored bytes: a file whose first lines are short
-    // and whose rest is one long line (or stored zeros) never reserves more than a part of its
-    // own size.
-    static constexpr std::size_t kFewestBytesPerRow = 16;
-
-    void ReserveForFile() {
-        // The sample's rows per byte over the file, and an eighth more for lines that vary.
-        const double perByte =
-            static_cast<double>(m_rows.size()) / static_cast<double>(m_sampledBytes);
-        const auto estimate =
-            static_cast<std::size_t>(perByte * static_cast<double>(m_storedBytes) * 1.125);
-        const std::size_t rows = std::min(estimate, m_storedBytes / kFewestBytesPerRow);
-        if (rows > m_rows.size()) {
-            m_rows.reserve(rows);
-        }
-    }
-
     FactTable m_rows;
     FactRowArena m_arena;
-    std::size_t m_storedBytes = 0;
-    std::size_t m_sampledBytes = 0;
 };
 
 // The length of the row's line: its fields, a "$" between each two, and the line end.
@@ -155,8 +126,7 @@ FactTable ReadFactRows(std::istream& in) {
 FactTable ReadFactsFile(const std::string& path) {
     // Read piece by piece: a large file is never held whole next to its rows.
     FactRowCollector rows;
-    const bool read = ReadRegularFileSource(path, [&](ByteSource& source, std::size_t stored) {
-        rows.ExpectStoredBytes(stored);
+    const bool read = ReadRegularFileSource(path, [&](ByteSource& source) {
         return SplitLinesWith(source, rows, EveryLine{}, false, kFileReadPieceSize);
     });
     if (!read) {

@@ -81,26 +81,21 @@ std::optional<std::string> ReadRegularFile(const std::string& path, std::size_t 
     }
 }
 
-bool ReadRegularFileSource(
-    const std::string& path,
-    const std::function<bool(ByteSource& source, std::size_t storedBytes)>& read) {
+bool ReadRegularFileSource(const std::string& path,
+                           const std::function<bool(ByteSource& source)>& read) {
     struct stat info {};
     const FileDescriptor file = OpenRegularForRead(path, info);
     if (!file.IsOpen()) {
         return false;
     }
     FileSource source(file.Get());
-    // st_blocks counts 512-byte units; a small file can take a whole block more than its size.
-    const auto size = static_cast<std::uintmax_t>(info.st_size);
-    const auto stored = std::min(size, static_cast<std::uintmax_t>(info.st_blocks) * 512u);
-    return read(source, static_cast<std::size_t>(stored));
+    return read(source);
 }
 
 bool ForEachFileLineInPieces(const std::string& path, const LineHandler& handler,
                              std::size_t pieceSize) {
-    return ReadRegularFileSource(path, [&](ByteSource& source, std::size_t) {
-        return SplitLines(source, handler, pieceSize);
-    });
+    return ReadRegularFileSource(
+        path, [&](ByteSource& source) { return SplitLines(source, handler, pieceSize); });
 }
 
 bool ForEachFileLine(const std::string& path, const LineHandler& handler) {
