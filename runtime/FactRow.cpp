@@ -26,27 +26,79 @@ void StoreOffset(std::byte* at, std::size_t width, std::size_t value) {
     }
 }
 
-// Calls found(position) for every "$" of the text, in order. Sixteen bytes are compared at a
-// time where the processor allows: a fact line's fields are shorter than a library search
-// takes to start.
-template <class Found> void ForEachSeparator(std::string_view text, Found&& found) {
-    constexpr char kSeparator = '$';
+constexpr char kSeparatorChar = '$';
+
+#if defined(__SSE2__)
+// The "$" among the 16 bytes at the place, one bit each.
+unsigned SeparatorMask(const char* bytes) {
+    const __m128i loaded = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes));
+    return static_cast<unsigned>(
+        _mm_movemask_epi8(_mm_cmpeq_epi8(loaded, _mm_set1_epi8(kSeparatorChar))));
+}
+#endif
+
+// Calls found(base, mask) for the text's "$" in order, bit k of each mask standing for the
+// byte at base + k. Sixteen bytes are compared at a time where the processor allows, the last
+// ones too: a fact line's fields are shorter than a library search takes to start.
+template <class Found> void ForEachSeparatorMask(std::string_view text, Found&& found) {
+    const std::size_t size = text.size();
     std::size_t i = 0;
 #if defined(__SSE2__)
-    const __m128i separators = _mm_set1_epi8(kSeparator);
-    for (; i + 16 <= text.size(); i += 16) {
-        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + i));
-        auto mask = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, separators)));
-        while (mask != 0) {
-            found(i + static_cast<std::size_t>(std::countr_zero(mask)));
-            mask &= mask - 1;
-        }
+    for (; i + 16 <= size; i += 16) {
+        found(i, SeparatorMask(text.data() + i));
+    }
+    if (i == size) {
+        return;
+    }
+    if (size >= 16) {
+        // The last 16 bytes, without those already compared.
+        found(i, SeparatorMask(text.data() + size - 16) >> (16 - (size - i)));
+    } else {
+        char tail[16] = {};
+        std::memcpy(tail, text.data(), size);
+        found(i, SeparatorMask(tail));
+    }
+#else
+    for (; i < size; ++i) {
+        found(i, text[i] == kSeparatorChar ? 1u : 0u);
     }
 #endif
-    for (; i < text.size(); ++i) {
-        if (text[i] == kSeparator) {
-            found(i);
+}
+
+// Calls found(position) for every "$" of the text, in order.
+template <class Found> void ForEachSeparator(std::string_view text, Found&& found) {
+    ForEachSeparatorMask(text, [&](std::size_t base, unsigned mask) {
+        for (; mask != 0; mask &= mask - 1) {
+            found(base + static_cast<std::size_t>(std::countr_zero(mask)));
         }
+    });
+}
+
+// The number of "$" in the text.
+std::size_t SeparatorCount(std::string_view text) {
+    std::size_t count = 0;
+    // A bit at a time: a mask holds one or two, and without a popcount instruction in the
+    // baseline instruction set std::popcount is a library call.
+    ForEachSeparatorMask(text, [&](std::size_t, unsigned mask) {
+        for (; mask != 0; mask &= mask - 1) {
+            ++count;
+        }
+    });
+    return count;
+}
+
+// Stores where each field of the joined text ends, then the ends of the padding's empty
+// fields (each a "$" and nothing), as Offset values from the place on.
+template <class Offset>
+void StoreFieldEnds(std::byte* at, std::string_view text, std::size_t padding) {
+    const auto store = [&](std::size_t end) {
+        const auto offset = static_cast<Offset>(end);
+        std::memcpy(at, &offset, sizeof offset);
+        at += sizeof offset;
+    };
+    ForEachSeparator(text, store);
+    for (std::size_t i = 0; i <= padding; ++i) {
+        store(text.size() + i);
     }
 }
 
@@ -117,29 +169,8 @@ std::byte* FactRow::AllocateIn(FactRowArena& arena, std::size_t bytes, std::uint
 
 FactRow FactRow::FromJoinedFields(std::string_view text, std::size_t minimumFields,
                                   FactRowArena& arena) {
-    // Where each field ends: found once, kept here for the few fields of a fact line.
-    constexpr std::size_t kFewFields = 16;
-    std::size_t fewEnds[kFewFields];
-    std::vector<std::size_t> manyEnds;
-    std::size_t* ends = fewEnds;
-    std::size_t found = 0;
-    const auto add = [&](std::size_t end) {
-        if (found == kFewFields) {
-            manyEnds.assign(fewEnds, fewEnds + kFewFields);
-            ends = nullptr;
-        }
-        if (found >= kFewFields) {
-            manyEnds.push_back(end);
-        } else {
-            fewEnds[found] = end;
-        }
-        ++found;
-    };
-    ForEachSeparator(text, add);
-    add(text.size());
-    if (ends == nullptr) {
-        ends = manyEnds.data();
-    }
+    // The fields are counted first, so the ends go straight into the row's block.
+    const std::size_t found = SeparatorCount(text) + 1;
     const std::size_t padding = found < minimumFields ? minimumFields - found : 0;
     Shape shape;
     shape.stored = found + padding;
@@ -152,18 +183,18 @@ FactRow FactRow::FromJoinedFields(std::string_view text, std::size_t minimumFiel
     const std::uint32_t word = CountWordOf(shape, flags);
     std::memcpy(row.m_block, &word, sizeof word);
     const std::size_t width = shape.wide ? sizeof(std::uint32_t) : sizeof(std::uint16_t);
-    std::byte* offset = row.m_block + kCountSize;
-    char* const out = reinterpret_cast<char*>(offset + width * shape.stored);
+    std::byte* const offsets = row.m_block + kCountSize;
+    char* const out = reinterpret_cast<char*>(offsets + width * shape.stored);
     if (!text.empty()) {
         std::memcpy(out, text.data(), text.size());
     }
-    for (std::size_t i = 0; i < found; ++i, offset += width) {
-        StoreOffset(offset, width, ends[i]);
+    if (padding != 0) {
+        std::memset(out + text.size(), kSeparator, padding);
     }
-    // Each empty field added is a "$" and nothing.
-    for (std::size_t i = 0; i < padding; ++i, offset += width) {
-        out[text.size() + i] = kSeparator;
-        StoreOffset(offset, width, text.size() + i + 1);
+    if (shape.wide) {
+        StoreFieldEnds<std::uint32_t>(offsets, text, padding);
+    } else {
+        StoreFieldEnds<std::uint16_t>(offsets, text, padding);
     }
     return row;
 }

@@ -6,6 +6,7 @@
 #include "runtime/FactTable.h"
 #include "runtime/FileRead.h"
 #include "runtime/FileWrite.h"
+#include "runtime/LineSplitter.h"
 #include "runtime/RuntimeState.h"
 #include "runtime/StringUtil.h"
 #include "runtime/Values.h"
@@ -125,7 +126,10 @@ FactTable ReadFactRows(std::istream& in) {
 FactTable ReadFactsFile(const std::string& path) {
     // Read piece by piece: a large file is never held whole next to its rows.
     FactRowCollector rows;
-    if (!ForEachFileLine(path, std::ref(rows))) {
+    const bool read = ReadRegularFileSource(path, [&](ByteSource& source) {
+        return SplitLinesWith(source, rows, EveryLine{}, false, kFileReadPieceSize);
+    });
+    if (!read) {
         return {};
     }
     return rows.Take();

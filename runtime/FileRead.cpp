@@ -81,15 +81,21 @@ std::optional<std::string> ReadRegularFile(const std::string& path, std::size_t 
     }
 }
 
-bool ForEachFileLineInPieces(const std::string& path, const LineHandler& handler,
-                             std::size_t pieceSize) {
+bool ReadRegularFileSource(const std::string& path,
+                           const std::function<bool(ByteSource& source)>& read) {
     struct stat info {};
     const FileDescriptor file = OpenRegularForRead(path, info);
     if (!file.IsOpen()) {
         return false;
     }
     FileSource source(file.Get());
-    return SplitLines(source, handler, pieceSize);
+    return read(source);
+}
+
+bool ForEachFileLineInPieces(const std::string& path, const LineHandler& handler,
+                             std::size_t pieceSize) {
+    return ReadRegularFileSource(
+        path, [&](ByteSource& source) { return SplitLines(source, handler, pieceSize); });
 }
 
 bool ForEachFileLine(const std::string& path, const LineHandler& handler) {

@@ -41,5 +41,10 @@ bool ForEachFileLine(const std::string& path, const LineHandler& handler);
 bool ForEachFileLineInPieces(const std::string& path, const LineHandler& handler,
                              std::size_t pieceSize);
 
+// Opens the regular file at the path and hands it to read as a line splitter's source; false
+// when it cannot be opened, else what read returns.
+bool ReadRegularFileSource(const std::string& path,
+                           const std::function<bool(ByteSource& source)>& read);
+
 // Every line of the file at the path as ReadTextLine reads it; none when it cannot be read.
 std::vector<std::string> ReadFileLines(const std::string& path);

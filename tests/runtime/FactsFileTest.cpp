@@ -11,6 +11,27 @@ namespace {
 
 const std::string kSrc = " from the Fact File";
 
+const std::pair<std::string, FactTable> kAwkwardLines[] = {
+    {"King2Knight$1$100$EndGame\n", {{"King2Knight", "1", "100", "EndGame", kSrc}}},
+    {"a$b$c$d\r\ne$f$g$h", {{"a", "b", "c", "d", kSrc}, {"e", "f", "g", "h", kSrc}}},
+    {"\n \t\n\r\n\r\na$b$c$d\n\n", {{"a", "b", "c", "d", kSrc}}},
+    {"a$b$c\nname\n", {{"a", "b", "c", "", kSrc}, {"name", "", "", "", kSrc}}},
+    {"$\n", {{"", "", "", "", kSrc}}},
+    {"a$b$c$", {{"a", "b", "c", "", kSrc}}},
+    {"KRKInLine$TRUE$100$EndGame$ from the User\n",
+     {{"KRKInLine", "TRUE", "100", "EndGame", " from the User", kSrc}}},
+    {"a$b$c$d$e$f\n", {{"a", "b", "c", "d", "e", "f", kSrc}}},
+    {"$$$$$\n", {{"", "", "", "", "", "", kSrc}}},
+    {"a$$b\n", {{"a", "", "b", "", kSrc}}},
+    {" a $ b $c$d \r\r\n", {{" a ", " b ", "c", "d \r", kSrc}}},
+    // A last line that is only Ctrl-Z ends the file; anywhere else it is a field.
+    {"a$b$c$d\r\n\x1A", {{"a", "b", "c", "d", kSrc}}},
+    {"a$b$c$d\n\x1A\r\n", {{"a", "b", "c", "d", kSrc}}},
+    {"\x1A\na$b$c$d\n", {{"\x1A", "", "", "", kSrc}, {"a", "b", "c", "d", kSrc}}},
+    {"a$b$c$d\x1A", {{"a", "b", "c", "d\x1A", kSrc}}},
+    {"", {}},
+};
+
 class FactsFileTest : public ::testing::Test {
 protected:
     void SetUp() override { ResetRuntimeState(); }
@@ -66,29 +87,42 @@ TEST_F(FactsFileTest, WriteTableFileFailureKeepsTheOldFile) {
 }
 
 TEST_F(FactsFileTest, ReadFactRowsOfAwkwardLines) {
-    const std::pair<std::string, FactTable> cases[] = {
-        {"King2Knight$1$100$EndGame\n", {{"King2Knight", "1", "100", "EndGame", kSrc}}},
-        {"a$b$c$d\r\ne$f$g$h", {{"a", "b", "c", "d", kSrc}, {"e", "f", "g", "h", kSrc}}},
-        {"\n \t\n\r\n\r\na$b$c$d\n\n", {{"a", "b", "c", "d", kSrc}}},
-        {"a$b$c\nname\n", {{"a", "b", "c", "", kSrc}, {"name", "", "", "", kSrc}}},
-        {"$\n", {{"", "", "", "", kSrc}}},
-        {"a$b$c$", {{"a", "b", "c", "", kSrc}}},
-        {"KRKInLine$TRUE$100$EndGame$ from the User\n",
-         {{"KRKInLine", "TRUE", "100", "EndGame", " from the User", kSrc}}},
-        {"a$b$c$d$e$f\n", {{"a", "b", "c", "d", "e", "f", kSrc}}},
-        {"$$$$$\n", {{"", "", "", "", "", "", kSrc}}},
-        {"a$$b\n", {{"a", "", "b", "", kSrc}}},
-        {" a $ b $c$d \r\r\n", {{" a ", " b ", "c", "d \r", kSrc}}},
-        // A last line that is only Ctrl-Z ends the file; anywhere else it is a field.
-        {"a$b$c$d\r\n\x1A", {{"a", "b", "c", "d", kSrc}}},
-        {"a$b$c$d\n\x1A\r\n", {{"a", "b", "c", "d", kSrc}}},
-        {"\x1A\na$b$c$d\n", {{"\x1A", "", "", "", kSrc}, {"a", "b", "c", "d", kSrc}}},
-        {"a$b$c$d\x1A", {{"a", "b", "c", "d\x1A", kSrc}}},
-        {"", {}},
-    };
-    for (const auto& [text, rows] : cases) {
+    for (const auto& [text, rows] : kAwkwardLines) {
         std::istringstream in(text);
         EXPECT_EQ(ReadFactRows(in), rows) << text;
+    }
+}
+
+// A file reads as the same text read as a stream: the awkward lines, and large files whose
+// lines cross the reader's pieces, vary in length and are long enough to end a piece alone.
+TEST_F(FactsFileTest, ReadFactsFileReadsAsTheStreamReader) {
+    for (const auto& [text, rows] : kAwkwardLines) {
+        EXPECT_EQ(ReadFactsFile(m_folder.Write("awkward.cnf", text)), rows) << text;
+    }
+    std::string varied;
+    for (int i = 0; i < 20000; ++i) {
+        const std::string n = std::to_string(i);
+        varied += "Fact" + n + "$" + std::string(static_cast<std::size_t>(i % 97), 'v') + "$" + n +
+                  (i % 5 == 0 ? "\r\n" : "\n") + (i % 7 == 0 ? "\n \n" : "");
+    }
+    std::string longLines = "short$1\n";
+    for (const std::size_t size : {65535u, 65536u, 65537u, 200000u}) {
+        longLines += "long$" + std::string(size, 'x') + "$end\n";
+        longLines += "$between\n";
+    }
+    // Few short lines first, then rows far longer: the table still holds every row.
+    std::string shortThenLong;
+    for (int i = 0; i < 2000; ++i) {
+        shortThenLong += "s$" + std::to_string(i) + "\n";
+    }
+    for (int i = 0; i < 300; ++i) {
+        shortThenLong += std::string(3000, 'w') + "$" + std::to_string(i) + "\n";
+    }
+    for (const std::string* text : {&varied, &longLines, &shortThenLong}) {
+        std::istringstream in(*text);
+        const FactTable expected = ReadFactRows(in);
+        ASSERT_FALSE(expected.empty());
+        EXPECT_EQ(ReadFactsFile(m_folder.Write("large.cnf", *text)), expected);
     }
 }
 
