@@ -4,7 +4,10 @@
 
 #include <QWidget>
 
+#include <benchmark/benchmark.h>
+
 #include <chrono>
+#include <memory>
 
 using GuiClock = std::chrono::steady_clock;
 
@@ -16,3 +19,16 @@ void StartGui();
 // return to the event loop after its first paint event. Qt paints the window, then each of its
 // controls, then hands the image to the platform, all inside that one event.
 GuiClock::time_point ShowUntilPainted(QWidget& window);
+
+// Times each iteration from before the window is made to its first painted frame; making it
+// counts, closing it does not.
+template <class MakeWindow> void TimeToFirstPaint(benchmark::State& state, MakeWindow make) {
+    StartGui();
+    for (auto _ : state) {
+        const GuiClock::time_point start = GuiClock::now();
+        std::unique_ptr<QWidget> window = make();
+        const GuiClock::time_point painted = ShowUntilPainted(*window);
+        state.SetIterationTime(std::chrono::duration<double>(painted - start).count());
+        window->close();
+    }
+}

@@ -56,18 +56,6 @@ void WriteExplanationFile(const std::string& path, int lines) {
     }
 }
 
-// Times each iteration from before the window is made to its first painted frame.
-template <class MakeWindow> void TimeOpening(benchmark::State& state, MakeWindow make) {
-    StartGui();
-    for (auto _ : state) {
-        const GuiClock::time_point start = GuiClock::now();
-        std::unique_ptr<QWidget> window = make();
-        const GuiClock::time_point painted = ShowUntilPainted(*window);
-        state.SetIterationTime(std::chrono::duration<double>(painted - start).count());
-        window->close();
-    }
-}
-
 void BM_FactEditorOpen(benchmark::State& state) {
     TempFolder folder;
     const std::string path = folder.File("Facts.cnf");
@@ -75,7 +63,7 @@ void BM_FactEditorOpen(benchmark::State& state) {
     ResetRuntimeState();
     CFactFile::ResetStorage();
     CFactFile::SetFileData({"Game"}, path);
-    TimeOpening(state, [] {
+    TimeToFirstPaint(state, [] {
         auto editor = std::make_unique<CFactFile>();
         editor->m_bInMemory = false;
         return editor;
@@ -107,7 +95,7 @@ void BM_ExplanationViewerOpen(benchmark::State& state) {
     ResetRuntimeState();
     CExplanation::ResetStorage();
     CExplanation::SetFolder(folder.Path().string());
-    TimeOpening(state, [] {
+    TimeToFirstPaint(state, [] {
         auto viewer = std::make_unique<CExplanation>();
         viewer->m_bInMemory = false;
         return viewer;

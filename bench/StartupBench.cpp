@@ -19,19 +19,6 @@
 
 namespace {
 
-// Times each iteration from before the window is made to its painted first frame; making it
-// counts, closing it does not.
-template <class MakeWindow> void TimeToFirstPaint(benchmark::State& state, MakeWindow make) {
-    StartGui();
-    for (auto _ : state) {
-        const GuiClock::time_point start = GuiClock::now();
-        std::unique_ptr<QWidget> window = make();
-        const GuiClock::time_point painted = ShowUntilPainted(*window);
-        state.SetIterationTime(std::chrono::duration<double>(painted - start).count());
-        window->close();
-    }
-}
-
 void BM_MainWindowToFirstPaint(benchmark::State& state) {
     const std::filesystem::path original = std::filesystem::current_path();
     {

@@ -2,6 +2,7 @@
 // return, the timed repeat mode's consultation, and the classification of a failure.
 
 #include "app/ConsultationRun.h"
+#include "SafePosition.h"
 #include "app/ConsultationHooks.h"
 #include "runtime/Errors.h"
 #include "runtime/FileRead.h"
@@ -27,25 +28,7 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-// A position that the first rule decides "Safe", as a facts file and as answers.
-const std::string kSafeFactsFile = "King2Knight$1$100$EndGame\n"
-                                   "King2Rook$1$100$EndGame\n"
-                                   "Knight2WKing$1$100$EndGame\n"
-                                   "KRKInLine$FALSE$100$EndGame\n"
-                                   "Rook2WKing$1$100$EndGame\n"
-                                   "RookOnKing$FALSE$100$EndGame\n"
-                                   "RookOnKnight$FALSE$100$EndGame\n";
 const Lines kSafeLines{"The Solution for Game is  Safe CNF 100"};
-
-void AnswerSafe(ScriptedAsker& asker) {
-    asker.Answer("King2Knight", "1")
-        .Answer("King2Rook", "1")
-        .Answer("Knight2WKing", "1")
-        .Answer("KRKInLine", "FALSE")
-        .Answer("Rook2WKing", "1")
-        .Answer("RookOnKing", "FALSE")
-        .Answer("RookOnKnight", "FALSE");
-}
 
 class ConsultationSequence : public ::testing::Test {
 protected:

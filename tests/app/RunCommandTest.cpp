@@ -31,15 +31,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// A facts file that answers all seven attributes for the first rule.
-const std::string kSafeFactsFile = "King2Knight$1$100$EndGame\n"
-                                   "King2Rook$1$100$EndGame\n"
-                                   "Knight2WKing$1$100$EndGame\n"
-                                   "KRKInLine$FALSE$100$EndGame\n"
-                                   "Rook2WKing$1$100$EndGame\n"
-                                   "RookOnKing$FALSE$100$EndGame\n"
-                                   "RookOnKnight$FALSE$100$EndGame\n";
-
 class RunCommand : public MainWindowRun {
 protected:
     void SetUp() override {

@@ -2,6 +2,7 @@
 // A main window in a fresh working folder, with every seam of a run recorded: the message
 // boxes, the hooks, the clock, the process end, and a scripted question interface.
 
+#include "SafePosition.h"
 #include "app/Consultation.h"
 #include "app/KelvarothDlg.h"
 #include "platform/AppFont.h"
@@ -98,15 +99,7 @@ protected:
     std::string Path(const std::string& name) const { return workDir + "/" + name; }
 
     // Answers the seven questions so that the first rule decides "Safe".
-    void AnswerSafe() {
-        asker.Answer("King2Knight", "1")
-            .Answer("King2Rook", "1")
-            .Answer("Knight2WKing", "1")
-            .Answer("KRKInLine", "FALSE")
-            .Answer("Rook2WKing", "1")
-            .Answer("RookOnKing", "FALSE")
-            .Answer("RookOnKnight", "FALSE");
-    }
+    void AnswerSafe() { ::AnswerSafe(asker); }
 
     const std::filesystem::path original = std::filesystem::current_path();
     QTemporaryDir folder;
