@@ -279,26 +279,40 @@ constexpr std::array<NameWords, kNames.size()> kNamesWords = [] {
     return made;
 }();
 
-// Whether the field is name n; its length is checked first, so its words are read only when
-// they lie inside it.
-inline bool IsName(std::string_view field, std::size_t n) {
-    return field.size() == kNames[n].size() &&
-           WordsOf(field.data(), field.size()) == kNamesWords[n];
-}
-
-// The index in kNames of the name, kNames.size() when it is none of them.
-std::size_t NameIndex(std::string_view name) {
+// For each length up to the longest name's and each first byte, the names of that length that
+// begin with it, as bit n for kNames[n]. Most fields of a large table are none of the names and
+// are turned away by this one look-up, before any of their words is read.
+constexpr std::size_t kLongestName = 2 * kWordSize;
+static_assert(kNames.size() <= 8, "a name that the bits of a byte do not hold");
+constexpr auto kNamesByStart = [] {
+    std::array<std::array<std::uint8_t, 256>, kLongestName + 1> table{};
     for (std::size_t n = 0; n < kNames.size(); ++n) {
-        if (IsName(name, n)) {
+        const std::string_view name = kNames[n];
+        table[name.size()][static_cast<unsigned char>(name[0])] |=
+            static_cast<std::uint8_t>(1u << n);
+    }
+    return table;
+}();
+
+// The index in kNames of the name, kNames.size() when it is none of them. Only names of the
+// field's length and first byte are compared, so the words read lie inside the field.
+std::size_t NameIndex(std::string_view name) {
+    if (name.empty() || name.size() > kLongestName) {
+        return kNames.size();
+    }
+    unsigned candidates = kNamesByStart[name.size()][static_cast<unsigned char>(name[0])];
+    if (candidates == 0) {
+        return kNames.size();
+    }
+    const NameWords words = WordsOf(name.data(), name.size());
+    do {
+        const auto n = static_cast<std::size_t>(std::countr_zero(candidates));
+        if (words == kNamesWords[n]) {
             return n;
         }
-    }
+        candidates &= candidates - 1;
+    } while (candidates != 0);
     return kNames.size();
-}
-
-// NameIndex, trying the expected name first: facts mostly come in the attributes' order.
-inline std::size_t NameIndex(std::string_view name, std::size_t expected) {
-    return expected < kNames.size() && IsName(name, expected) ? expected : NameIndex(name);
 }
 
 } // namespace
@@ -306,11 +320,11 @@ inline std::size_t NameIndex(std::string_view name, std::size_t expected) {
 bool ReadPlainFacts(const FactTable& facts, PlainFacts& read) {
     std::array<bool, kAttributeCount> seen{};
     std::size_t found = 0;
-    std::size_t expected = 0;
     for (std::size_t r = 0; r < facts.size(); ++r) {
-        const RowFields fields = FieldsOf(facts[r]);
-        const std::string_view field = fields.name;
-        const std::size_t index = NameIndex(field, expected);
+        // Only the name is read from every row; the other fields only from a row of a name.
+        const FactRow& row = facts[r];
+        const std::string_view field = FactField(row, kNameField);
+        const std::size_t index = NameIndex(field);
         if (index == kNames.size()) {
             // A name that only trims to one of them is left to the general acquisition.
             const std::string_view trimmed = TrimView(field);
@@ -325,10 +339,9 @@ bool ReadPlainFacts(const FactTable& facts, PlainFacts& read) {
         seen[index] = true;
         ++found;
         read[index].row = r;
-        if (!ReadPlainFactOf(index, fields, read[index])) {
+        if (!ReadPlainFactOf(index, FieldsOf(row), read[index])) {
             return false;
         }
-        expected = index + 1;
     }
     return found == kAttributeCount;
 }

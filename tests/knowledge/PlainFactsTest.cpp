@@ -294,6 +294,60 @@ TEST_F(PlainFactsTest, ReadsOnlyFactsThatAreEachOnePlainValue) {
     }
 }
 
+// A row whose name is near an attribute's or the goal's, but not it, is a fact of neither: the
+// position's seven facts stay plain beside it.
+TEST_F(PlainFactsTest, NamesNearAKnownOneAreNone) {
+    std::vector<std::string> known(kAttributeNames.begin(), kAttributeNames.end());
+    known.push_back("Game");
+    struct Change {
+        const char* what;
+        std::string (*near)(const std::string& name, std::size_t at);
+    };
+    const Change changes[] = {
+        {"one byte one higher",
+         [](const std::string& name, std::size_t at) {
+             std::string near = name;
+             ++near[at];
+             return near;
+         }},
+        {"one byte one lower",
+         [](const std::string& name, std::size_t at) {
+             std::string near = name;
+             --near[at];
+             return near;
+         }},
+        {"one letter in the other case",
+         [](const std::string& name, std::size_t at) {
+             std::string near = name;
+             near[at] = static_cast<char>(near[at] ^ 0x20);
+             return near;
+         }},
+        {"one byte more after it",
+         [](const std::string& name, std::size_t at) {
+             return name.substr(0, at + 1) + "x" + name.substr(at + 1);
+         }},
+        {"one byte left out",
+         [](const std::string& name, std::size_t at) {
+             return name.substr(0, at) + name.substr(at + 1);
+         }},
+    };
+    for (const Change& change : changes) {
+        for (const std::string& name : known) {
+            for (std::size_t at = 0; at < name.size(); ++at) {
+                const std::string near = change.near(name, at);
+                SCOPED_TRACE(std::string(change.what) + " of " + name + " at " +
+                             std::to_string(at));
+                FactTable facts = PositionFacts({"1", "2", "3", "TRUE", "1", "FALSE", "TRUE"});
+                facts.insert(facts.begin() + static_cast<std::ptrdiff_t>(at % facts.size()),
+                             FactRow{near, "TRUE", "100", "EndGame", " from the User"});
+                PlainFacts read;
+                EXPECT_TRUE(ReadPlainFacts(facts, read));
+                CompareWays(facts);
+            }
+        }
+    }
+}
+
 TEST_F(PlainFactsTest, ReadsRowsShortOrLongAndInAnyOrderButOneEach) {
     FactTable facts = PositionFacts({"3", "1", "2", "FALSE", "2", "TRUE", "FALSE"},
                                     {"100", "90", "80", "70", "60", "50", "40"});
