@@ -90,13 +90,8 @@ class DataRowCollector {
 public:
     void operator()(std::string_view line) {
         m_fields.clear();
-        std::size_t start = 0;
-        for (std::size_t end = line.find(kFieldSeparator); end != std::string_view::npos;
-             end = line.find(kFieldSeparator, start)) {
-            m_fields.push_back(line.substr(start, end - start));
-            start = end + kFieldSeparator.size();
-        }
-        m_fields.push_back(line.substr(start));
+        ForEachPiece(line, kFieldSeparator,
+                     [this](std::string_view field) { m_fields.push_back(field); });
         if (m_fields.front() == kFactTag) {
             m_fields.erase(m_fields.begin());
             m_rows.push_back(FileFactRow(m_fields));

@@ -14,15 +14,8 @@ std::vector<std::string> SplitInPlace(std::string& text, const std::string& deli
         text.clear();
         return pieces;
     }
-    // Scan with a moving start instead of cutting the text after every piece: the same
-    // non-overlapping left-to-right occurrences, without quadratic copying.
-    std::size_t start = 0;
-    for (std::size_t p = text.find(delimiter); p != std::string::npos;
-         p = text.find(delimiter, start)) {
-        pieces.push_back(text.substr(start, p - start));
-        start = p + delimiter.size();
-    }
-    pieces.push_back(text.substr(start));
+    ForEachPiece(text, delimiter,
+                 [&pieces](std::string_view piece) { pieces.emplace_back(piece); });
     text.clear();
     return pieces;
 }

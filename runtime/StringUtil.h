@@ -14,6 +14,21 @@ std::vector<std::string> Split(std::string text, std::string delimiter);
 // Split on the caller's text, which is left empty; the delimiter is only read.
 std::vector<std::string> SplitInPlace(std::string& text, const std::string& delimiter);
 
+// Hands each piece that Split gives to `piece`, as a view into the text, without copying; the
+// delimiter must not be empty.
+template <class OnPiece>
+void ForEachPiece(std::string_view text, std::string_view delimiter, OnPiece&& piece) {
+    // A moving start instead of cutting the text after every piece: the same non-overlapping
+    // left-to-right occurrences, without quadratic copying.
+    std::size_t start = 0;
+    for (std::size_t p = text.find(delimiter); p != std::string_view::npos;
+         p = text.find(delimiter, start)) {
+        piece(text.substr(start, p - start));
+        start = p + delimiter.size();
+    }
+    piece(text.substr(start));
+}
+
 // The text without leading and trailing " \t\v\r\n".
 std::string Trim(std::string text);
 // The same part of the text as Trim keeps, without copying it.
