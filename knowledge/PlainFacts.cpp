@@ -107,6 +107,39 @@ bool ReadWholeValue(std::string_view text, std::int32_t& number) {
     return true;
 }
 
+// Whether every character from at to end is "0", read eight or four at a time.
+bool AllZeros(const char* at, const char* end) {
+    constexpr std::uint64_t kZeros8 = 0x3030303030303030u;
+    constexpr std::uint32_t kZeros4 = 0x30303030u;
+    std::size_t rest = static_cast<std::size_t>(end - at);
+    if (rest >= sizeof kZeros8) {
+        // Words from the start, then the last eight, which may overlap the one before.
+        for (; rest > sizeof kZeros8; at += sizeof kZeros8, rest -= sizeof kZeros8) {
+            std::uint64_t word;
+            std::memcpy(&word, at, sizeof word);
+            if (word != kZeros8) {
+                return false;
+            }
+        }
+        std::uint64_t word;
+        std::memcpy(&word, end - sizeof word, sizeof word);
+        return word == kZeros8;
+    }
+    if (rest >= sizeof kZeros4) {
+        std::uint32_t first;
+        std::uint32_t last;
+        std::memcpy(&first, at, sizeof first);
+        std::memcpy(&last, end - sizeof last, sizeof last);
+        return first == kZeros4 && last == kZeros4;
+    }
+    for (; at != end; ++at) {
+        if (*at != '0') {
+            return false;
+        }
+    }
+    return true;
+}
+
 // 1 to 15 digits, then optionally "." and zeros only ("100", "100.000000"): a whole number
 // that atof reads exactly.
 bool ReadWholeCnf(std::string_view text, double& cnf) {
@@ -124,15 +157,8 @@ bool ReadWholeCnf(std::string_view text, double& cnf) {
     if (digits == 0 || digits > 15) {
         return false;
     }
-    if (at != end) {
-        if (*at != '.') {
-            return false;
-        }
-        for (++at; at != end; ++at) {
-            if (*at != '0') {
-                return false;
-            }
-        }
+    if (at != end && (*at != '.' || !AllZeros(at + 1, end))) {
+        return false;
     }
     // Signed, as at most 15 digits fit: the conversion is one instruction.
     cnf = static_cast<double>(static_cast<std::int64_t>(whole));
@@ -171,28 +197,14 @@ template <std::size_t A> bool MeetOneLabel(PlainFact& fact) {
     return met == 1;
 }
 
-// The fields a fact is read from. A row of all five fields, as nearly every row is, is asked its
-// size once, not again for each field.
-struct RowFields {
-    std::string_view name;
-    std::string_view value;
-    std::string_view cnf;
-    std::string_view source;
-};
-
-RowFields FieldsOf(const FactRow& row) {
-    if (row.size() > kSourceField) {
-        return {row[kNameField], row[kValueField], row[kCnfField], row[kSourceField]};
-    }
-    return {FactField(row, kNameField), FactField(row, kValueField), FactField(row, kCnfField),
-            FactField(row, kSourceField)};
-}
+// The fields a fact is read from: name, value, CNF, cluster and source.
+using RowFields = std::array<std::string_view, kSourceField + 1>;
 
 template <std::size_t A> bool ReadPlainFact(const RowFields& fields, PlainFact& fact) {
     if constexpr (kPlainValues[A] == PlainValue::Neither) {
         return false;
     } else {
-        fact.value = fields.value;
+        fact.value = fields[kValueField];
         if constexpr (kPlainValues[A] == PlainValue::Number) {
             if (!ReadWholeValue(fact.value, fact.number)) {
                 return false;
@@ -200,11 +212,11 @@ template <std::size_t A> bool ReadPlainFact(const RowFields& fields, PlainFact& 
         } else {
             fact.number = 0; // a value that meets a text label reads as 0
         }
-        fact.cnf = fields.cnf;
+        fact.cnf = fields[kCnfField];
         if (!ReadWholeCnf(fact.cnf, fact.cnfNumber)) {
             return false;
         }
-        fact.source = fields.source;
+        fact.source = fields[kSourceField];
         return MeetOneLabel<A>(fact);
     }
 }
@@ -323,7 +335,7 @@ bool ReadPlainFacts(const FactTable& facts, PlainFacts& read) {
     for (std::size_t r = 0; r < facts.size(); ++r) {
         // Only the name is read from every row; the other fields only from a row of a name.
         const FactRow& row = facts[r];
-        const std::string_view field = FactField(row, kNameField);
+        const std::string_view field = row.FirstFields<kNameField + 1>()[kNameField];
         const std::size_t index = NameIndex(field);
         if (index == kNames.size()) {
             // A name that only trims to one of them is left to the general acquisition.
@@ -339,7 +351,7 @@ bool ReadPlainFacts(const FactTable& facts, PlainFacts& read) {
         seen[index] = true;
         ++found;
         read[index].row = r;
-        if (!ReadPlainFactOf(index, FieldsOf(row), read[index])) {
+        if (!ReadPlainFactOf(index, row.FirstFields<kSourceField + 1>(), read[index])) {
             return false;
         }
     }

@@ -35,6 +35,8 @@ struct PreparedAttribute {
     // followed by the CNF 100.
     std::vector<PaddedText> paddedPrefixes;
     std::vector<PaddedText> paddedFullCnfPrefixes;
+    // Per label, the whole line of a fact from the fact file with the CNF 100.
+    std::vector<std::string> fullLinesFromFile;
 };
 
 // A conclusion of the rules and the goal's explanation line up to its CNF: goal name + " is " +
@@ -51,6 +53,8 @@ struct PreparedDefinitions {
     std::array<PreparedAttribute, kAttributeCount> attributes;
     std::string goalName;
     std::vector<std::string> goalValues;
+    std::string clusterName = kEndGameCluster;
+    std::string fromRules = kFromRules;
     // The rules' distinct conclusions, and per rule the index of its own among them.
     std::vector<PreparedConclusion> conclusions;
     std::vector<std::size_t> ruleConclusions;
@@ -90,6 +94,7 @@ PreparedDefinitions Prepare() {
             p.explainPrefixes.push_back((a == 0 ? "\n" : "") + p.definition.name + " is " + label +
                                         " CNF ");
             p.fullCnfPrefixes.push_back(p.explainPrefixes.back() + ShownCnfOf(100.0));
+            p.fullLinesFromFile.push_back(p.fullCnfPrefixes.back() + kFromFactFile + "\n");
         }
         // Padded once the lists have their last size: each refers to its text.
         for (std::size_t l = 0; l < d.labels->count; ++l) {
@@ -114,22 +119,35 @@ const std::string& GoalName() {
 }
 
 // The texts of a conclusion CNF made from a whole-number premise of 0 to 100, as FullCnfText
-// and ShownCnfOf write them, made once per premise.
+// and ShownCnfOf write them, and per conclusion of the rules (in the order of
+// PreparedDefinitions::conclusions) its goal entry, its fact row and its explanation line (which
+// has no source text), made once per premise.
 struct ConclusionTexts {
     double cnf = 0.0;
     std::string full;
     std::string shown;
+    std::vector<std::string> entries;
+    std::vector<FactRow> rows;
+    std::vector<std::string> lines;
 };
 constexpr std::size_t kTabledPremises = 101;
 
 const ConclusionTexts* TabledConclusion(double premise, double cnf) {
     static const std::array<ConclusionTexts, kTabledPremises> table = [] {
         std::array<ConclusionTexts, kTabledPremises> made{};
+        const PreparedDefinitions& prepared = Definitions();
         const CRuleCluster cluster; // the mixing factor every cluster starts with
         for (std::size_t p = 0; p < kTabledPremises; ++p) {
-            made[p].cnf = cluster.CombineCnf(static_cast<double>(p), 100.0);
-            made[p].full = FullCnfText(made[p].cnf);
-            made[p].shown = ShownCnfOf(made[p].cnf);
+            ConclusionTexts& texts = made[p];
+            texts.cnf = cluster.CombineCnf(static_cast<double>(p), 100.0);
+            texts.full = FullCnfText(texts.cnf);
+            texts.shown = ShownCnfOf(texts.cnf);
+            for (const PreparedConclusion& conclusion : prepared.conclusions) {
+                texts.entries.push_back(MakeValueEntry(conclusion.text, texts.shown));
+                texts.rows.push_back(FactRow{prepared.goalName, conclusion.text, texts.full,
+                                             kEndGameCluster, kFromRules});
+                texts.lines.push_back(conclusion.explainPrefix + texts.shown + "\n");
+            }
         }
         return made;
     }();
@@ -144,6 +162,13 @@ const ConclusionTexts* TabledConclusion(double premise, double cnf) {
         return nullptr;
     }
     return &texts;
+}
+
+// Whether the text is the fact file's source text; a row read from the file views the one
+// shared text, which is checked first.
+bool IsFactFileSource(std::string_view source) {
+    constexpr std::string_view kFactFile = kFromFactFile;
+    return source.data() == kFactFile.data() || source == kFactFile;
 }
 
 // No two attributes have the same name, which lets the acquisition stop at a row's first record.
@@ -245,16 +270,24 @@ void CRuleCluster::FirePlain(int rule, double premise, const PlainFacts& plain,
     // the cluster's records, so they are neither defined nor given the facts' entries.
     const RuleDefinition& fired = EndGameRules()[static_cast<std::size_t>(rule)];
     const PreparedDefinitions& prepared = Definitions();
-    const PreparedConclusion& conclusion =
-        prepared.conclusions[prepared.ruleConclusions[static_cast<std::size_t>(rule)]];
+    const std::size_t conclusionIndex = prepared.ruleConclusions[static_cast<std::size_t>(rule)];
+    const PreparedConclusion& conclusion = prepared.conclusions[conclusionIndex];
     m_bNoRuleFired = false;
     const double cnf = CombineCnf(premise, fired.cnf);
     g_dPremiseCnf = premise;
 
     goal.Define(prepared.goalName, kEndGameGoal.type, kEndGameGoal.flag);
     goal.ShareAllowedValues(prepared.goalValues);
-    g_strConclusionValues = conclusion.text;
-    AddConclusionValues(goal, cnf);
+    // A tabled CNF has the conclusion's entry and fact row made already.
+    const ConclusionTexts* tabled = TabledConclusion(premise, cnf);
+    if (tabled != nullptr && !g_strValueSeparator.empty() &&
+        conclusion.text.find(g_strValueSeparator) == std::string::npos) {
+        goal.AddEntry(tabled->entries[conclusionIndex]);
+        g_strConclusionValues.clear(); // as AddConclusionValues leaves it
+    } else {
+        g_strConclusionValues = conclusion.text;
+        AddConclusionValues(goal, cnf);
+    }
     g_dOverallCnf = MultiplyCnf(g_dOverallCnf, cnf);
 
     // One line per attribute with the label it met; a fact's value equals the label only for
@@ -265,21 +298,23 @@ void CRuleCluster::FirePlain(int rule, double premise, const PlainFacts& plain,
         const double shown =
             fact.value == prepared.attributes[a].labels[label] ? fact.cnfNumber : 100.0;
         const PreparedAttribute& attribute = prepared.attributes[a];
-        AppendPaddedLine(attribute.paddedPrefixes[label], attribute.paddedFullCnfPrefixes[label],
-                         shown, fact.source);
+        if (shown == 100.0 && IsFactFileSource(fact.source)) {
+            g_explanation.emplace_back(attribute.fullLinesFromFile[label]);
+        } else {
+            AppendPaddedLine(attribute.paddedPrefixes[label],
+                             attribute.paddedFullCnfPrefixes[label], shown, fact.source);
+        }
     }
     g_strConditionValue = prepared.attributes.back().labels[fired.labels.back()];
     g_strExplainSource = plain.back().source;
 
     // The conclusion's fact, as AddFact records it when no row is of the goal.
-    const ConclusionTexts* tabled = TabledConclusion(premise, cnf);
     g_strFactName = prepared.goalName;
     g_strFactValue = conclusion.text;
-    g_strFactCluster = kEndGameCluster;
-    g_strFactSource = kFromRules;
+    g_strFactCluster = prepared.clusterName;
+    g_strFactSource = prepared.fromRules;
     if (tabled != nullptr) {
-        g_facts.push_back(FactRow{g_strFactName, g_strFactValue, tabled->full, g_strFactCluster,
-                                  g_strFactSource});
+        g_facts.push_back(tabled->rows[conclusionIndex]);
     } else {
         g_facts.push_back(FactRow{g_strFactName, g_strFactValue, FullCnfText(cnf), g_strFactCluster,
                                   g_strFactSource});
@@ -287,8 +322,12 @@ void CRuleCluster::FirePlain(int rule, double premise, const PlainFacts& plain,
 
     // The goal's line, and the scratch line as AddExplanationLine leaves it: the line itself.
     g_dExplainCnf = cnf;
-    AppendPaddedLine(conclusion.paddedPrefix, conclusion.paddedFullCnfPrefix, g_dExplainCnf,
-                     g_strNoSource);
+    if (tabled != nullptr && g_strNoSource.empty()) {
+        g_explanation.emplace_back(tabled->lines[conclusionIndex]);
+    } else {
+        AppendPaddedLine(conclusion.paddedPrefix, conclusion.paddedFullCnfPrefix, g_dExplainCnf,
+                         g_strNoSource);
+    }
     g_strExplainLine = g_explanation.back();
 }
 

@@ -104,10 +104,6 @@ void StoreFieldEnds(std::byte* at, std::string_view text, std::size_t padding) {
 
 } // namespace
 
-std::string_view FactRow::SharedSource() {
-    return kSharedSource;
-}
-
 FactRow::Shape FactRow::ShapeOf(std::span<const std::string_view> fields) {
     Shape shape;
     shape.sharedSource = !fields.empty() && fields.back() == kSharedSource;

@@ -7,6 +7,10 @@
 // chunks (FactRowArena), and a last field that is the fact-file source text, which every such
 // row ends with, is not stored but marked.
 
+#include "runtime/Values.h"
+
+#include <algorithm>
+#include <array>
 #include <compare>
 #include <cstddef>
 #include <cstdint>
@@ -112,6 +116,8 @@ public:
     std::string_view Field(std::size_t index) const {
         return index < size() ? (*this)[index] : std::string_view();
     }
+    // Fields [0] to [N - 1], "" past the row's end, read with one look at the block's layout.
+    template <std::size_t N> std::array<std::string_view, N> FirstFields() const;
     const_iterator begin() const { return {this, 0}; }
     const_iterator end() const { return {this, size()}; }
     // The characters of all fields together.
@@ -160,7 +166,7 @@ private:
     // Writes the row into a block of shape.bytes bytes.
     static void Fill(std::byte* block, const Shape& shape, std::uint32_t flags,
                      std::span<const std::string_view> fields);
-    static std::string_view SharedSource();
+    static std::string_view SharedSource() { return kFromFactFile; }
 
     template <std::input_iterator It>
     static std::vector<std::string_view> Views(It first, It last) {
@@ -217,4 +223,45 @@ inline std::size_t FactRow::EndOf(std::size_t index) const {
     std::uint16_t end;
     std::memcpy(&end, offsets + 2 * index, sizeof end);
     return end;
+}
+
+template <std::size_t N> std::array<std::string_view, N> FactRow::FirstFields() const {
+    std::array<std::string_view, N> fields{};
+    if (!m_block) {
+        return fields;
+    }
+    const std::uint32_t word = CountWord();
+    const std::size_t stored = word & kCountMask;
+    const bool wide = (word & kWideFlag) != 0;
+    const std::byte* const offsets = m_block + kCountSize;
+    const char* const characters = reinterpret_cast<const char*>(offsets + (wide ? 4 : 2) * stored);
+    const auto end = [&](std::size_t i) -> std::size_t {
+        if (wide) {
+            std::uint32_t end32;
+            std::memcpy(&end32, offsets + 4 * i, sizeof end32);
+            return end32;
+        }
+        std::uint16_t end16;
+        std::memcpy(&end16, offsets + 2 * i, sizeof end16);
+        return end16;
+    };
+    std::size_t begin = 0;
+    if (stored >= N) {
+        // A fixed count, which the compiler lays out one field after another.
+        for (std::size_t i = 0; i < N; ++i) {
+            const std::size_t fieldEnd = end(i);
+            fields[i] = {characters + begin, fieldEnd - begin};
+            begin = fieldEnd + 1;
+        }
+        return fields;
+    }
+    for (std::size_t i = 0; i < stored; ++i) {
+        const std::size_t fieldEnd = end(i);
+        fields[i] = {characters + begin, fieldEnd - begin};
+        begin = fieldEnd + 1;
+    }
+    if ((word & kSharedSourceFlag) != 0) {
+        fields[stored] = SharedSource();
+    }
+    return fields;
 }

@@ -38,6 +38,10 @@ void CGoalVariable::AddValue(const std::string& value, double cnf) {
     AppendShownCnf(entry, cnf);
 }
 
+void CGoalVariable::AddEntry(std::string_view entry) {
+    NewValue().assign(entry);
+}
+
 void CGoalVariable::SetName(std::string name) {
     m_strName = std::move(name);
 }

@@ -6,6 +6,7 @@
 #include "runtime/Values.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 class CGoalVariable {
@@ -21,6 +22,8 @@ public:
     bool AddValues(const std::vector<std::string>& values, const double& cnf);
     // AddValues of the one value.
     void AddValue(const std::string& value, double cnf);
+    // Appends an entry made already, as AddValue makes it: value + " CNF " + shown CNF.
+    void AddEntry(std::string_view entry);
     // Replaces the name only (a goal taken from the facts is never defined).
     void SetName(std::string name);
 
