@@ -143,6 +143,11 @@ bool AllZeros(const char* at, const char* end) {
 // 1 to 15 digits, then optionally "." and zeros only ("100", "100.000000"): a whole number
 // that atof reads exactly.
 bool ReadWholeCnf(std::string_view text, double& cnf) {
+    // The CNF of nearly every fact, as typed and as the facts file holds it.
+    if (text == "100" || text == "100.000000") {
+        cnf = 100.0;
+        return true;
+    }
     const char* at = text.data();
     const char* const end = at + text.size();
     std::uint64_t whole = 0; // wraps past 19 digits, which are refused below

@@ -226,7 +226,7 @@ inline std::size_t FactRow::EndOf(std::size_t index) const {
 }
 
 template <std::size_t N> std::array<std::string_view, N> FactRow::FirstFields() const {
-    std::array<std::string_view, N> fields{};
+    std::array<std::string_view, N> fields;
     if (!m_block) {
         return fields;
     }
@@ -245,23 +245,20 @@ template <std::size_t N> std::array<std::string_view, N> FactRow::FirstFields() 
         std::memcpy(&end16, offsets + 2 * i, sizeof end16);
         return end16;
     };
+    // A loop of fixed length, which the compiler lays out one field after another; every
+    // field is written once.
+    const std::size_t source = (word & kSharedSourceFlag) != 0 ? stored : N;
     std::size_t begin = 0;
-    if (stored >= N) {
-        // A fixed count, which the compiler lays out one field after another.
-        for (std::size_t i = 0; i < N; ++i) {
+    for (std::size_t i = 0; i < N; ++i) {
+        if (i < stored) {
             const std::size_t fieldEnd = end(i);
             fields[i] = {characters + begin, fieldEnd - begin};
             begin = fieldEnd + 1;
+        } else if (i == source) {
+            fields[i] = SharedSource();
+        } else {
+            fields[i] = {};
         }
-        return fields;
-    }
-    for (std::size_t i = 0; i < stored; ++i) {
-        const std::size_t fieldEnd = end(i);
-        fields[i] = {characters + begin, fieldEnd - begin};
-        begin = fieldEnd + 1;
-    }
-    if ((word & kSharedSourceFlag) != 0) {
-        fields[stored] = SharedSource();
     }
     return fields;
 }
