@@ -6,7 +6,6 @@
 #include "platform/Clock.h"
 #include "runtime/DataFile.h"
 #include "runtime/Errors.h"
-#include "runtime/FactTable.h"
 #include "runtime/FactsFile.h"
 #include "runtime/Paths.h"
 #include "runtime/RuntimeState.h"
@@ -75,8 +74,7 @@ void ConsultationRun::Consult(const ConsultationChoice& choice) {
     }
 
     if (m_choice.useFactFile) {
-        DropSourceColumn(g_facts);
-        m_outcome.writeBackFailed = !WriteTableFile(m_choice.factFile, g_facts);
+        m_outcome.writeBackFailed = !WriteTableFileWithoutSources(m_choice.factFile, g_facts);
     }
 }
 

@@ -14,6 +14,7 @@
 #include "runtime/WorkFiles.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 // COM initialisation around each pass has no counterpart on this platform: nothing a pass does
@@ -26,8 +27,7 @@ namespace {
 void WriteConsultationFiles(const std::string& factsPath) {
     // Both files usually share the working folder: it is flushed once, after both renames.
     const FolderFlushBatch flushFoldersOnce;
-    DropSourceColumn(g_facts);
-    WriteTableFile(factsPath, g_facts);
+    WriteTableFileWithoutSources(factsPath, g_facts);
     g_strExplainLine = "\nOverall CNF is ";
     g_dExplainCnf = g_dOverallCnf;
     AddExplanationLine(g_strExplainLine, g_dExplainCnf, g_strNoSource);
@@ -64,12 +64,18 @@ std::vector<CGoalVariable> CInferenceEngine::Run() {
     CRuleCluster cluster;
     std::vector<CGoalVariable> result;
     std::vector<std::string> concluded;
-    if (IsFact(kEndGameGoal.name)) {
+    // Plain facts hold no row of the goal: when they decide it, the table is not first walked
+    // for one, which in a large table costs as much as the decision.
+    if (std::optional<std::vector<CGoalVariable>> plain = cluster.EvaluatePlainFacts()) {
+        result = std::move(*plain);
+        concluded = result.front().GetValues();
+        rulesEvaluated = true;
+    } else if (IsFact(kEndGameGoal.name)) {
         CGoalVariable goal;
         TakeGoalFromFacts(goal, kEndGameGoal.name);
         result.push_back(std::move(goal));
     } else {
-        result = cluster.Evaluate();
+        result = cluster.EvaluateInGeneral();
         concluded = result.front().GetValues();
         rulesEvaluated = true;
     }

@@ -14,6 +14,7 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -206,17 +207,26 @@ const ClusterRecords& CRuleCluster::Records() const {
 }
 
 std::vector<CGoalVariable> CRuleCluster::Evaluate() {
-    if (!g_bAcquirePass && !g_bStopRun && !g_bFactsEdited) {
-        PlainFacts plain;
-        double premise = 100.0;
-        if (const int rule = DecidePlainFacts(plain, premise); rule != RuleDecision::kNoRule) {
-            g_bRunRules = true;
-            std::vector<CGoalVariable> result(1);
-            FirePlain(rule, premise, plain, result.front());
-            return result;
-        }
+    if (std::optional<std::vector<CGoalVariable>> result = EvaluatePlainFacts()) {
+        return std::move(*result);
     }
     return EvaluateInGeneral();
+}
+
+std::optional<std::vector<CGoalVariable>> CRuleCluster::EvaluatePlainFacts() {
+    if (g_bAcquirePass || g_bStopRun || g_bFactsEdited) {
+        return std::nullopt;
+    }
+    PlainFacts plain;
+    double premise = 100.0;
+    const int rule = DecidePlainFacts(plain, premise);
+    if (rule == RuleDecision::kNoRule) {
+        return std::nullopt;
+    }
+    g_bRunRules = true;
+    std::vector<CGoalVariable> result(1);
+    FirePlain(rule, premise, plain, result.front());
+    return result;
 }
 
 std::vector<CGoalVariable> CRuleCluster::EvaluateInGeneral() {

@@ -32,6 +32,10 @@ public:
     // into the overall CNF. In the asking pass a goal that no rule concluded takes its default
     // value. Returns one record per goal.
     std::vector<CGoalVariable> Evaluate();
+    // Evaluate's shortcut alone: in the facts-only pass, the goal as the first rule that
+    // plain facts meet concludes it; nothing when the facts are not plain or meet no rule.
+    // Plain facts hold no row of the goal, so a goal given here is the one Evaluate gives.
+    std::optional<std::vector<CGoalVariable>> EvaluatePlainFacts();
     // Evaluate without the shortcut for plain facts in the facts-only pass: every record
     // acquires its facts and the rules are decided on the records' entries. Gives what
     // Evaluate gives.

@@ -2,10 +2,6 @@
 
 #include "runtime/StringUtil.h"
 
-bool IsBlankFactLine(std::string_view line) {
-    return TrimView(line).empty();
-}
-
 bool ReadFactLineFields(std::string_view line, std::vector<std::string_view>& fields) {
     fields.clear();
     if (IsBlankFactLine(line)) {

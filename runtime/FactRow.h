@@ -7,6 +7,7 @@
 // chunks (FactRowArena), and a last field that is the fact-file source text, which every such
 // row ends with, is not stored but marked.
 
+#include "runtime/FactRowArena.h"
 #include "runtime/Values.h"
 
 #include <algorithm>
@@ -22,8 +23,6 @@
 #include <string_view>
 #include <utility>
 #include <vector>
-
-class FactRowArena;
 
 class FactRow {
 public:
@@ -122,8 +121,18 @@ public:
     const_iterator end() const { return {this, size()}; }
     // The characters of all fields together.
     std::size_t CharacterCount() const;
-    // The length of the fields joined by "$".
-    std::size_t JoinedSize() const;
+    // The length of the fields joined by "$". Inline: a table's writer asks it of every row.
+    std::size_t JoinedSize() const {
+        if (!m_block) {
+            return 0;
+        }
+        const std::size_t stored = Stored();
+        const std::size_t characters = stored == 0 ? 0 : EndOf(stored - 1);
+        if ((CountWord() & kSharedSourceFlag) == 0) {
+            return characters;
+        }
+        return characters + (stored == 0 ? 0 : 1) + SharedSource().size();
+    }
     // Writes the fields joined by "$" (JoinedSize characters) to out; returns the end.
     char* WriteJoined(char* out) const;
 
@@ -132,7 +141,17 @@ public:
     // Keeps the first count fields, or grows with empty fields to count.
     void Resize(std::size_t count);
     // Removes field [index] (which must exist); later fields move up. The block is reused.
-    void Erase(std::size_t index);
+    // Inline for the source text of a row read from a file, which goes with its mark: the
+    // consultation drops it from every row it writes.
+    void Erase(std::size_t index) {
+        const std::uint32_t word = m_block ? CountWord() : 0;
+        const std::size_t stored = word & kCountMask;
+        if ((word & kSharedSourceFlag) != 0 && index == stored && stored != 0) {
+            SetCountWord(word & ~kSharedSourceFlag);
+            return;
+        }
+        EraseField(index);
+    }
     void Append(std::string_view text);
 
     friend bool operator==(const FactRow& a, const FactRow& b);
@@ -166,7 +185,7 @@ private:
     // Writes the row into a block of shape.bytes bytes.
     static void Fill(std::byte* block, const Shape& shape, std::uint32_t flags,
                      std::span<const std::string_view> fields);
-    static std::string_view SharedSource() { return kFromFactFile; }
+    static constexpr std::string_view SharedSource() { return kFromFactFile; }
 
     template <std::input_iterator It>
     static std::vector<std::string_view> Views(It first, It last) {
@@ -194,7 +213,20 @@ private:
         const std::size_t stored = Stored();
         return stored == 0 ? 0 : EndOf(stored - 1);
     }
-    void Release() noexcept;
+    // Inline: a table of a million rows releases each of them.
+    // Erase of any field but a marked source text.
+    void EraseField(std::size_t index);
+    void Release() noexcept {
+        if (m_block == nullptr) {
+            return;
+        }
+        if ((CountWord() & kArenaFlag) != 0) {
+            FactRowArena::Release(m_block);
+        } else {
+            delete[] m_block;
+        }
+        m_block = nullptr;
+    }
     // Where field [index] ends / begins among the characters.
     std::size_t EndOf(std::size_t index) const;
     std::size_t BeginOf(std::size_t index) const { return index == 0 ? 0 : EndOf(index - 1) + 1; }

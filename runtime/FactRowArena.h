@@ -8,6 +8,7 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 class FactRowArena {
 public:
@@ -18,10 +19,36 @@ public:
 
     // Room for a row block of the size in the current chunk (a new one when it is full), or
     // nullptr for a block too large to share a chunk. The block holds its chunk until Release.
-    std::byte* Allocate(std::size_t bytes);
+    // Inline: a file's reader places every row this way.
+    std::byte* Allocate(std::size_t bytes) {
+        if (bytes > kLargestBlock) {
+            return nullptr;
+        }
+        const std::size_t needed = sizeof(BackOffset) + bytes;
+        if (m_chunk == nullptr || m_used + needed > kChunkSize) {
+            StartChunk();
+        }
+        std::byte* const chunkStart = reinterpret_cast<std::byte*>(m_chunk);
+        const auto back = static_cast<BackOffset>(m_used + sizeof(BackOffset));
+        std::memcpy(chunkStart + m_used, &back, sizeof back);
+        m_used += needed;
+        ++m_placed;
+        return chunkStart + back;
+    }
+    // Gives back the last bytes of the block that Allocate gave last, which its row does not
+    // need: the next block starts right after the bytes kept. At most the block's size.
+    void GiveBackLast(std::size_t bytes) { m_used -= bytes; }
 
-    // Ends the block's hold on its chunk; the chunk goes with its last hold.
-    static void Release(std::byte* block) noexcept;
+    // Ends the block's hold on its chunk; the chunk goes with its last hold. Inline: a table
+    // of a file's rows releases every one of them.
+    static void Release(std::byte* block) noexcept {
+        BackOffset back;
+        std::memcpy(&back, block - sizeof back, sizeof back);
+        Chunk* const chunk = reinterpret_cast<Chunk*>(block - back);
+        if (chunk->holds.fetch_sub(1, std::memory_order_acq_rel) == 1) {
+            Free(chunk);
+        }
+    }
 
 private:
     static constexpr std::size_t kChunkSize = 32 * 1024;
@@ -36,9 +63,12 @@ private:
         std::atomic<std::uint32_t> holds;
     };
 
+    // Leaves the current chunk for a new, empty one.
+    void StartChunk();
     // Gives back the current chunk's unused holds.
     void LeaveChunk() noexcept;
     static void DropHolds(Chunk* chunk, std::uint32_t count) noexcept;
+    static void Free(Chunk* chunk) noexcept;
 
     Chunk* m_chunk = nullptr;
     std::size_t m_used = 0;

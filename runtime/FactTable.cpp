@@ -79,9 +79,7 @@ std::string_view FactSourceOf(std::string_view name) {
 
 void DropSourceColumn(FactTable& rows) {
     for (FactRow& row : rows) {
-        if (row.size() > kSource) {
-            row.Erase(kSource);
-        }
+        DropSourceField(row);
     }
 }
 

@@ -48,6 +48,14 @@ void GetFactSource(std::string& text);
 // it changes.
 std::string_view FactSourceOf(std::string_view name);
 
+// Removes field [4] from the row when it has one; later fields move up.
+inline void DropSourceField(FactRow& row) {
+    constexpr std::size_t kSourceField = 4;
+    if (row.size() > kSourceField) {
+        row.Erase(kSourceField);
+    }
+}
+
 // Removes field [4] from every row that has one; later fields move up.
 void DropSourceColumn(FactTable& rows);
 

@@ -72,6 +72,13 @@ void AppendFactsFileText(const FactTable& rows, FileSink& sink) {
     sink.Append(std::string_view(batch).substr(0, used));
 }
 
+// Replaces the file at the path with the rows' text, of the size given. Written as it is
+// formed: a large table's text is never held whole next to the table.
+bool WriteRowsOfSize(const std::string& path, const FactTable& rows, std::size_t size) {
+    return ReplaceFileContent(path,
+                              {size, [&](FileSink& sink) { AppendFactsFileText(rows, sink); }});
+}
+
 // Gathers the pieces into one text.
 class StringSink final : public FileSink {
 public:
@@ -109,9 +116,16 @@ std::string FactsFileText(const FactTable& rows) {
 }
 
 bool WriteTableFile(const std::string& path, const FactTable& rows) {
-    // Written as it is formed: a large table's text is never held whole next to the table.
-    return ReplaceFileContent(
-        path, {FactsFileSize(rows), [&](FileSink& sink) { AppendFactsFileText(rows, sink); }});
+    return WriteRowsOfSize(path, rows, FactsFileSize(rows));
+}
+
+bool WriteTableFileWithoutSources(const std::string& path, FactTable& rows) {
+    std::size_t size = 0;
+    for (FactRow& row : rows) {
+        DropSourceField(row);
+        size += LineSize(row);
+    }
+    return WriteRowsOfSize(path, rows, size);
 }
 
 FactTable ReadFactRows(std::istream& in) {

@@ -17,6 +17,10 @@ std::string FactsFileText(const FactTable& rows);
 // the old file stays as it was.
 bool WriteTableFile(const std::string& path, const FactTable& rows);
 
+// DropSourceColumn of the rows, then WriteTableFile of them: how a consultation writes its
+// facts. The file's size is added up in the walk that drops the source texts.
+bool WriteTableFileWithoutSources(const std::string& path, FactTable& rows);
+
 // The row a file line's fields give: padded with empty fields to four, then the source
 // " from the Fact File". The list is changed on the way.
 FactRow FileFactRow(std::vector<std::string_view>& fields);

@@ -95,6 +95,31 @@ TEST_F(InferenceEngineTest, GoalAlreadyAFactIsTakenWithItsWholeNumberCnf) {
                                 "\n");
 }
 
+// Facts that would decide the goal by a rule still give way to a stored goal, wherever its row
+// stands and with blanks around its name.
+TEST_F(InferenceEngineTest, StoredGoalBeatsPlainFactsThatDecideARule) {
+    const struct {
+        const char* name;
+        std::string file;
+    } cases[] = {
+        {"goal first", "Game$Safe$87.5$EndGame\n" + std::string(kLostPositionFile)},
+        {"goal last", std::string(kLostPositionFile) + "Game$Safe$87.5$EndGame\n"},
+        {"goal name with blanks", std::string(kLostPositionFile) + " Game\t$Safe$87.5$EndGame\n"},
+    };
+    for (const auto& c : cases) {
+        g_facts.clear();
+        const std::string userFile = m_folder.Write("mine.cnf", c.file);
+        m_engine.SetFactsPath(userFile);
+        MergeFactsFromFile(userFile);
+        const std::vector<CGoalVariable> result = m_engine.Run();
+        ASSERT_EQ(result.size(), 1u) << c.name;
+        EXPECT_EQ(result[0].GetValues(), Values{"Safe CNF 87"}) << c.name;
+        EXPECT_EQ(ReadBytes(userFile), c.file) << c.name;
+        EXPECT_EQ(ExplanationDat().substr(0, 38), "Game is Safe CNF 87 from the Fact File")
+            << c.name;
+    }
+}
+
 TEST_F(InferenceEngineTest, NoRuleFiringGivesTheDefaultValueInTheAskingPass) {
     const std::string userFile = m_folder.Write("mine.cnf", "KRKInLine$Yes$100$EndGame\n");
     m_engine.SetFactsPath(userFile);

@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -235,6 +236,20 @@ TEST_P(FactRowStorageTest, TheFactFileSourceIsAFieldLikeAnyOther) {
 // the minimum and ended by the source text, and behaves as such a row under every change.
 TEST(FactRowFromJoinedFieldsTest, GivesTheFieldsOfTheSplitLine) {
     const std::string wide(70000, 'w');
+    // The line of fields "0", "1", ... (count of them) and those fields with the source text.
+    const auto numbered = [](std::size_t count, const std::string& last) {
+        std::pair<std::string, Fields> made;
+        for (std::size_t i = 0; i < count; ++i) {
+            made.second.push_back(i + 1 == count ? last : std::to_string(i));
+        }
+        made.first = JoinedOf(made.second);
+        made.second.push_back(kFromFactFile);
+        return made;
+    };
+    const auto [line33, fields33] = numbered(33, "x");
+    const auto [line34, fields34] = numbered(34, "x");
+    const auto [line40, fields40] = numbered(40, "x");
+    const auto [wide40, wideFields40] = numbered(40, wide);
     const struct {
         const char* name;
         std::string line;
@@ -279,6 +294,22 @@ TEST(FactRowFromJoinedFieldsTest, GivesTheFieldsOfTheSplitLine) {
          "0123456789abcde$$0123456789abcdef$x$",
          4,
          {"0123456789abcde", "", "0123456789abcdef", "x", "", kFromFactFile}},
+        {"thirty-two separators", line33, 4, fields33},
+        {"thirty-three separators", line34, 4, fields34},
+        {"forty fields", line40, 4, fields40},
+        {"forty fields with wide offsets", wide40, 4, wideFields40},
+        {"separators at both ends of a sixteen-byte span",
+         "$123456789abcde$$123456789abcde$",
+         4,
+         {"", "123456789abcde", "", "123456789abcde", "", kFromFactFile}},
+        {"a separator as the seventeenth byte",
+         "0123456789abcdef$g",
+         4,
+         {"0123456789abcdef", "g", "", "", kFromFactFile}},
+        {"longer than sixty-four bytes",
+         std::string(40, 'a') + "$" + std::string(30, 'b') + "$c$d",
+         4,
+         {std::string(40, 'a'), std::string(30, 'b'), "c", "d", kFromFactFile}},
         {"wide offsets", "n$" + wide + "$1$E", 4, {"n", wide, "1", "E", kFromFactFile}},
         {"wide after padding",
          wide.substr(0, 65534),
@@ -308,6 +339,48 @@ TEST(FactRowFromJoinedFieldsTest, GivesTheFieldsOfTheSplitLine) {
         }
         const FactRow copy = row;
         EXPECT_EQ(FieldsOf(copy), model) << c.name;
+    }
+}
+
+// Random lines of short fields, now and then a long or wide one, give the row that splitting
+// them one "$" at a time gives, whatever the fields' lengths and where the "$" fall. The rows
+// share the arena's chunks and are read again once all are placed, so a row placed over the
+// end of another would show.
+TEST(FactRowFromJoinedFieldsTest, MatchesTheLineSplitByHandOverRandomLines) {
+    std::mt19937 random(7);
+    FactRowArena arena;
+    std::vector<FactRow> rows;
+    std::vector<Fields> expected;
+    for (int trial = 0; trial < 3000; ++trial) {
+        std::string line;
+        const std::size_t pieces = random() % 50;
+        for (std::size_t p = 0; p < pieces; ++p) {
+            const auto kind = random() % 40;
+            const std::size_t length =
+                kind == 0 ? 65530 + random() % 10 : (kind < 4 ? 16 + random() % 64 : random() % 6);
+            line += std::string(length, "ab \t$"[random() % 5]);
+            line += random() % 3 == 0 ? "" : "$";
+        }
+        const std::size_t minimum = random() % 6;
+        Fields fields(1);
+        for (const char c : line) {
+            if (c == '$') {
+                fields.emplace_back();
+            } else {
+                fields.back() += c;
+            }
+        }
+        if (fields.size() < minimum) {
+            fields.resize(minimum);
+        }
+        fields.push_back(kFromFactFile);
+        rows.push_back(FactRow::FromJoinedFields(line, minimum, arena));
+        ASSERT_EQ(FieldsOf(rows.back()), fields) << "trial " << trial;
+        ASSERT_EQ(WrittenJoined(rows.back()), JoinedOf(fields)) << "trial " << trial;
+        expected.push_back(std::move(fields));
+    }
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        ASSERT_EQ(FieldsOf(rows[r]), expected[r]) << "row " << r;
     }
 }
 

@@ -1,5 +1,6 @@
 #include "runtime/FactsFile.h"
 
+#include "runtime/FactTable.h"
 #include "runtime/RuntimeState.h"
 #include "support/TempFolder.h"
 
@@ -21,6 +22,11 @@ const std::pair<std::string, FactTable> kAwkwardLines[] = {
     {"KRKInLine$TRUE$100$EndGame$ from the User\n",
      {{"KRKInLine", "TRUE", "100", "EndGame", " from the User", kSrc}}},
     {"a$b$c$d$e$f\n", {{"a", "b", "c", "d", "e", "f", kSrc}}},
+    // "$" as the last byte of a sixteen-byte span and the first of the next ones.
+    {"0123456789abcde$0123456789abcde$$x\n",
+     {{"0123456789abcde", "0123456789abcde", "", "x", kSrc}}},
+    {std::string(33, 'a') + "$" + std::string(31, 'b') + "$c\r\n",
+     {{std::string(33, 'a'), std::string(31, 'b'), "c", "", kSrc}}},
     {"$$$$$\n", {{"", "", "", "", "", "", kSrc}}},
     {"a$$b\n", {{"a", "", "b", "", kSrc}}},
     {" a $ b $c$d \r\r\n", {{" a ", " b ", "c", "d \r", kSrc}}},
@@ -158,6 +164,29 @@ TEST_F(FactsFileTest, MergeOfAFileThatCannotBeReadChangesNothing) {
     MergeFactsFromFile(m_folder.Write("empty.cnf", ""));
     MergeFactsFromFile(m_folder.Write("blank.cnf", "\r\n  \n"));
     EXPECT_EQ(g_facts, before);
+}
+
+// The consultation's write: every row loses its field [4], whether a marked source text of a
+// row read from a file or a stored one, and the file holds the rows as they are then.
+TEST_F(FactsFileTest, WriteWithoutSourcesDropsFieldFourThenWrites) {
+    const std::string read = m_folder.Write(
+        "in.cnf", "Game$Safe$100.000000$EndGame\na$b\nKRKInLine$TRUE$100$EndGame$ from the "
+                  "User$more\n" +
+                      std::string(70000, 'w') + "$1$2$3\n");
+    FactTable rows = ReadFactsFile(read);
+    rows.push_back({"x", "y", "100", "C", " from the User"});
+    rows.push_back({"short", "row"});
+    rows.push_back({});
+    rows.push_back({"a", "b", "c", "d", kSrc, kSrc});
+    FactTable dropped = rows;
+    DropSourceColumn(dropped);
+    const std::string path = m_folder.File("Facts.cnf");
+    ASSERT_TRUE(WriteTableFileWithoutSources(path, rows));
+    EXPECT_EQ(rows, dropped);
+    EXPECT_EQ(ReadBytes(path), FactsFileText(dropped));
+    EXPECT_EQ(ReadBytes(path).substr(0, 67), "Game$Safe$100.000000$EndGame\na$b$$\nKRKInLine$TRUE$"
+                                             "100$EndGame$more$");
+    EXPECT_FALSE(WriteTableFileWithoutSources(m_folder.File("missing/Facts.cnf"), rows));
 }
 
 TEST_F(FactsFileTest, WrittenRowsReadBackWithTheSourceAppended) {
