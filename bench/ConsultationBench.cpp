@@ -12,6 +12,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
 #include <sys/resource.h>
 
 #include <cstdint>
@@ -84,6 +85,18 @@ void ReportMerge(benchmark::State& state, const std::string& path) {
     state.counters["peak_rss_MB"] = static_cast<double>(usage.ru_maxrss) * 1024.0 / kMegabyte;
 }
 
+// Untimed before each round of a merge or its floor: the last round's tables go and the memory
+// they freed is handed back to the system, so that every round, of either, starts as a fresh
+// process does, with none of its memory mapped yet. Otherwise whichever runs later reuses the
+// pages the other left mapped, and the pair's ratio tells their order rather than their work.
+void StartRoundUnmapped(benchmark::State& state) {
+    state.PauseTiming();
+    g_facts.clear();
+    g_explanation.clear();
+    malloc_trim(0);
+    state.ResumeTiming();
+}
+
 // A facts file of n rows merged into the facts table, then one consultation over it.
 void BM_MergeAndConsult(benchmark::State& state) {
     ResetRuntimeState();
@@ -91,6 +104,7 @@ void BM_MergeAndConsult(benchmark::State& state) {
     const std::string path = folder.File("mine.cnf");
     WriteFactsFile(path, state.range(0));
     for (auto _ : state) {
+        StartRoundUnmapped(state);
         if (!MergeAndConsult(path)) {
             state.SkipWithError("the consultation settled nothing");
             break;
@@ -112,6 +126,7 @@ void BM_BareMergeFloor(benchmark::State& state) {
     const std::string path = folder.File("mine.cnf");
     WriteFactsFile(path, state.range(0));
     for (auto _ : state) {
+        StartRoundUnmapped(state);
         if (BareReadIndexRewrite(path, path + ".out") != state.range(0)) {
             state.SkipWithError("read or write failed");
             break;
