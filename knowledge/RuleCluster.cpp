@@ -202,7 +202,7 @@ ClusterRecords& CRuleCluster::Records() {
 
 const ClusterRecords& CRuleCluster::Records() const {
     if (!m_records) {
-        m_records.emplace();
+        m_records = std::make_unique<ClusterRecords>();
     }
     return *m_records;
 }

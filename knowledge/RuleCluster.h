@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -60,8 +61,10 @@ public:
 
 private:
     // Empty until Records() is first called, also on a const cluster (a reader then sees
-    // records as the constructor would have built them); destroyed with the cluster.
-    mutable std::optional<ClusterRecords> m_records;
+    // records as the constructor would have built them); destroyed with the cluster. On the
+    // heap rather than in place: a cluster that plain facts decide is then a few words to make,
+    // where room for the records in place would be cleared on every construction.
+    mutable std::unique_ptr<ClusterRecords> m_records;
     // Per attribute, the row of g_facts whose source text its explanation line shows, noted by
     // the facts-only acquisition; CVariable::kNoRow when it must be looked up.
     std::array<std::size_t, kAttributeCount> m_sourceRows = NoSourceRows();
