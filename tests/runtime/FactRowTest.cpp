@@ -417,9 +417,13 @@ TEST(FactRowTest, CopiesOfALastingRowChangeApart) {
          },
          [](Fields& fields) { fields.clear(); }},
     };
+    // Lasting rows are never freed: they are kept where the leak check finds them, as a
+    // table that makes them keeps them.
+    static std::vector<FactRow>& kept = *new std::vector<FactRow>();
     for (const char* const source : {kFromRules, kFromFactFile}) {
         const Fields fields{"Game", "Lost", "100.000000", "EndGame", source};
-        const FactRow lasting = FactRow::Lasting({"Game", "Lost", "100.000000", "EndGame", source});
+        kept.push_back(FactRow::Lasting({"Game", "Lost", "100.000000", "EndGame", source}));
+        const FactRow& lasting = kept.back();
         for (const auto& c : cases) {
             Fields expected = fields;
             c.onFields(expected);
