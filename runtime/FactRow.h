@@ -248,6 +248,7 @@ private:
         m_block = nullptr;
     }
     // Where field [index] ends / begins among the characters.
+    static std::size_t EndAt(const std::byte* offsets, bool wide, std::size_t index);
     std::size_t EndOf(std::size_t index) const;
     std::size_t BeginOf(std::size_t index) const { return index == 0 ? 0 : EndOf(index - 1) + 1; }
     std::size_t BlockSize() const;
@@ -265,9 +266,8 @@ inline std::string_view FactRow::operator[](std::size_t index) const {
     return {Characters() + begin, EndOf(index) - begin};
 }
 
-inline std::size_t FactRow::EndOf(std::size_t index) const {
-    const std::byte* offsets = m_block + kCountSize;
-    if (IsWide()) {
+inline std::size_t FactRow::EndAt(const std::byte* offsets, bool wide, std::size_t index) {
+    if (wide) {
         std::uint32_t end;
         std::memcpy(&end, offsets + 4 * index, sizeof end);
         return end;
@@ -275,6 +275,10 @@ inline std::size_t FactRow::EndOf(std::size_t index) const {
     std::uint16_t end;
     std::memcpy(&end, offsets + 2 * index, sizeof end);
     return end;
+}
+
+inline std::size_t FactRow::EndOf(std::size_t index) const {
+    return EndAt(m_block + kCountSize, IsWide(), index);
 }
 
 template <std::size_t N> std::array<std::string_view, N> FactRow::FirstFields() const {
@@ -287,23 +291,13 @@ template <std::size_t N> std::array<std::string_view, N> FactRow::FirstFields() 
     const bool wide = (word & kWideFlag) != 0;
     const std::byte* const offsets = m_block + kCountSize;
     const char* const characters = reinterpret_cast<const char*>(offsets + (wide ? 4 : 2) * stored);
-    const auto end = [&](std::size_t i) -> std::size_t {
-        if (wide) {
-            std::uint32_t end32;
-            std::memcpy(&end32, offsets + 4 * i, sizeof end32);
-            return end32;
-        }
-        std::uint16_t end16;
-        std::memcpy(&end16, offsets + 2 * i, sizeof end16);
-        return end16;
-    };
     // A loop of fixed length, which the compiler lays out one field after another; every
     // field is written once.
     const std::size_t source = (word & kSharedSourceFlag) != 0 ? stored : N;
     std::size_t begin = 0;
     for (std::size_t i = 0; i < N; ++i) {
         if (i < stored) {
-            const std::size_t fieldEnd = end(i);
+            const std::size_t fieldEnd = EndAt(offsets, wide, i);
             fields[i] = {characters + begin, fieldEnd - begin};
             begin = fieldEnd + 1;
         } else if (i == source) {
