@@ -142,12 +142,7 @@ bool AllZeros(const char* at, const char* end) {
 
 // 1 to 15 digits, then optionally "." and zeros only ("100", "100.000000"): a whole number
 // that atof reads exactly.
-bool ReadWholeCnf(std::string_view text, double& cnf) {
-    // The CNF of nearly every fact, as typed and as the facts file holds it.
-    if (text == "100" || text == "100.000000") {
-        cnf = 100.0;
-        return true;
-    }
+bool ReadAnyWholeCnf(std::string_view text, double& cnf) {
     const char* at = text.data();
     const char* const end = at + text.size();
     std::uint64_t whole = 0; // wraps past 19 digits, which are refused below
@@ -168,6 +163,16 @@ bool ReadWholeCnf(std::string_view text, double& cnf) {
     // Signed, as at most 15 digits fit: the conversion is one instruction.
     cnf = static_cast<double>(static_cast<std::int64_t>(whole));
     return true;
+}
+
+// ReadAnyWholeCnf, with the CNF of nearly every fact, as typed and as the facts file holds it,
+// read in line.
+inline bool ReadWholeCnf(std::string_view text, double& cnf) {
+    if (text == "100" || text == "100.000000") {
+        cnf = 100.0;
+        return true;
+    }
+    return ReadAnyWholeCnf(text, cnf);
 }
 
 // Whether test T of label L of attribute A holds for the value; the test is a constant.
@@ -203,7 +208,7 @@ template <std::size_t A> bool MeetOneLabel(PlainFact& fact) {
 }
 
 // The fields a fact is read from: name, value, CNF, cluster and source.
-using RowFields = std::array<std::string_view, kSourceField + 1>;
+using RowFields = FactRow::FieldReader;
 
 template <std::size_t A> bool ReadPlainFact(const RowFields& fields, PlainFact& fact) {
     if constexpr (kPlainValues[A] == PlainValue::Neither) {
@@ -340,7 +345,8 @@ bool ReadPlainFacts(const FactTable& facts, PlainFacts& read) {
     for (std::size_t r = 0; r < facts.size(); ++r) {
         // Only the name is read from every row; the other fields only from a row of a name.
         const FactRow& row = facts[r];
-        const std::string_view field = row.FirstFields<kNameField + 1>()[kNameField];
+        const RowFields fields = row.Reader();
+        const std::string_view field = fields[kNameField];
         const std::size_t index = NameIndex(field);
         if (index == kNames.size()) {
             // A name that only trims to one of them is left to the general acquisition.
@@ -356,7 +362,7 @@ bool ReadPlainFacts(const FactTable& facts, PlainFacts& read) {
         seen[index] = true;
         ++found;
         read[index].row = r;
-        if (!ReadPlainFactOf(index, row.FirstFields<kSourceField + 1>(), read[index])) {
+        if (!ReadPlainFactOf(index, fields, read[index])) {
             return false;
         }
     }

@@ -10,8 +10,6 @@
 #include "runtime/FactRowArena.h"
 #include "runtime/Values.h"
 
-#include <algorithm>
-#include <array>
 #include <compare>
 #include <cstddef>
 #include <cstdint>
@@ -119,8 +117,28 @@ public:
     std::string_view Field(std::size_t index) const {
         return index < size() ? (*this)[index] : std::string_view();
     }
-    // Fields [0] to [N - 1], "" past the row's end, read with one look at the block's layout.
-    template <std::size_t N> std::array<std::string_view, N> FirstFields() const;
+    // Reads several fields of a row with one look at its block's layout; valid until the row
+    // changes.
+    class FieldReader {
+    public:
+        // Field [index], or "" when the row is shorter.
+        std::string_view operator[](std::size_t index) const {
+            if (index < m_stored) {
+                const std::size_t begin = index == 0 ? 0 : EndAt(m_offsets, m_wide, index - 1) + 1;
+                return {m_characters + begin, EndAt(m_offsets, m_wide, index) - begin};
+            }
+            return index == m_stored && m_sharedSource ? SharedSource() : std::string_view();
+        }
+
+    private:
+        friend class FactRow;
+        const std::byte* m_offsets = nullptr;
+        const char* m_characters = nullptr;
+        std::size_t m_stored = 0;
+        bool m_wide = false;
+        bool m_sharedSource = false;
+    };
+    FieldReader Reader() const;
     const_iterator begin() const { return {this, 0}; }
     const_iterator end() const { return {this, size()}; }
     // The characters of all fields together.
@@ -281,30 +299,16 @@ inline std::size_t FactRow::EndOf(std::size_t index) const {
     return EndAt(m_block + kCountSize, IsWide(), index);
 }
 
-template <std::size_t N> std::array<std::string_view, N> FactRow::FirstFields() const {
-    std::array<std::string_view, N> fields;
-    if (!m_block) {
-        return fields;
+inline FactRow::FieldReader FactRow::Reader() const {
+    FieldReader reader;
+    if (m_block) {
+        const std::uint32_t word = CountWord();
+        reader.m_stored = word & kCountMask;
+        reader.m_wide = (word & kWideFlag) != 0;
+        reader.m_sharedSource = (word & kSharedSourceFlag) != 0;
+        reader.m_offsets = m_block + kCountSize;
+        reader.m_characters = reinterpret_cast<const char*>(
+            reader.m_offsets + (reader.m_wide ? 4 : 2) * reader.m_stored);
     }
-    const std::uint32_t word = CountWord();
-    const std::size_t stored = word & kCountMask;
-    const bool wide = (word & kWideFlag) != 0;
-    const std::byte* const offsets = m_block + kCountSize;
-    const char* const characters = reinterpret_cast<const char*>(offsets + (wide ? 4 : 2) * stored);
-    // A loop of fixed length, which the compiler lays out one field after another; every
-    // field is written once.
-    const std::size_t source = (word & kSharedSourceFlag) != 0 ? stored : N;
-    std::size_t begin = 0;
-    for (std::size_t i = 0; i < N; ++i) {
-        if (i < stored) {
-            const std::size_t fieldEnd = EndAt(offsets, wide, i);
-            fields[i] = {characters + begin, fieldEnd - begin};
-            begin = fieldEnd + 1;
-        } else if (i == source) {
-            fields[i] = SharedSource();
-        } else {
-            fields[i] = {};
-        }
-    }
-    return fields;
+    return reader;
 }

@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
 #include <cstddef>
 #include <random>
 #include <string>
@@ -71,19 +70,12 @@ std::string WrittenJoined(const FactRow& row) {
     return joined;
 }
 
-// The first N fields read at once, against the fields one by one ("" past the end).
-template <std::size_t N> void ExpectFirstFields(const FactRow& row, const Fields& model) {
-    const std::array<std::string_view, N> first = row.FirstFields<N>();
-    for (std::size_t i = 0; i < N; ++i) {
-        EXPECT_EQ(first[i], i < model.size() ? model[i] : "") << "field " << i << " of " << N;
+// The fields read through one reader, against the fields one by one ("" past the end).
+void ExpectReaderFields(const FactRow& row, const Fields& model) {
+    const FactRow::FieldReader reader = row.Reader();
+    for (std::size_t i = 0; i < model.size() + 3; ++i) {
+        EXPECT_EQ(reader[i], i < model.size() ? model[i] : "") << "field " << i;
     }
-}
-
-void ExpectFirstFieldsOfEveryCount(const FactRow& row, const Fields& model) {
-    ExpectFirstFields<1>(row, model);
-    ExpectFirstFields<4>(row, model);
-    ExpectFirstFields<5>(row, model);
-    ExpectFirstFields<8>(row, model);
 }
 
 std::vector<std::string_view> ViewsOf(const Fields& fields) {
@@ -151,7 +143,7 @@ TEST_P(FactRowStorageTest, EveryChangeMatchesAPlainListOfStrings) {
             ASSERT_EQ(row.Field(model.size()), "");
             ASSERT_EQ(row.CharacterCount(), CharactersOf(model));
             ASSERT_EQ(WrittenJoined(row), JoinedOf(model));
-            ExpectFirstFieldsOfEveryCount(row, model);
+            ExpectReaderFields(row, model);
             // Equal fields make equal rows, however each row came to hold them.
             ASSERT_EQ(row, FactRow(model.begin(), model.end()));
         }
@@ -220,7 +212,7 @@ TEST_P(FactRowStorageTest, TheFactFileSourceIsAFieldLikeAnyOther) {
         EXPECT_EQ(FieldsOf(row), c.fields) << c.name;
         EXPECT_EQ(row, FactRow(c.fields.begin(), c.fields.end())) << c.name;
         EXPECT_EQ(row.CharacterCount(), CharactersOf(c.fields)) << c.name;
-        ExpectFirstFieldsOfEveryCount(row, c.fields);
+        ExpectReaderFields(row, c.fields);
         Fields model = c.fields;
         while (!model.empty()) {
             model.erase(model.end() - 1);
