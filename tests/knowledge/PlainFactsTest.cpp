@@ -102,10 +102,14 @@ void ExpectSameGoalRecords(const std::vector<CGoalVariable>& quick,
 }
 
 // The scratch state an evaluation starts from: left over from an earlier run, so a global that
-// one way sets and the other does not shows.
-void StartFrom(const FactTable& facts) {
+// one way sets and the other does not shows; and the separator of a conclusion's values, when
+// not the usual one.
+void StartFrom(const FactTable& facts, const char* separator) {
     ResetRuntimeState();
     g_bAcquirePass = false;
+    if (separator != nullptr) {
+        g_strValueSeparator = separator;
+    }
     g_facts = facts;
     g_explanation.push_back("an earlier line\n");
     g_strExplainLine = "left over";
@@ -122,15 +126,15 @@ void StartFrom(const FactTable& facts) {
 }
 
 // Both ways on the same facts; true when the facts took the shortcut.
-bool CompareWays(const FactTable& facts) {
+bool CompareWays(const FactTable& facts, const char* separator = nullptr) {
     PlainFacts plain;
     const bool shortcut = ReadPlainFacts(facts, plain);
-    StartFrom(facts);
+    StartFrom(facts, separator);
     CRuleCluster quickCluster;
     const std::vector<CGoalVariable> quickResult = quickCluster.Evaluate();
     const bool decided = shortcut && !quickResult.front().GetValues().empty();
     const Outcome quick = Capture(quickResult, quickCluster, !decided);
-    StartFrom(facts);
+    StartFrom(facts, separator);
     CRuleCluster plainCluster;
     const std::vector<CGoalVariable> plainResult = plainCluster.EvaluateInGeneral();
     ExpectSame(quick, Capture(plainResult, plainCluster, !decided));
@@ -177,6 +181,7 @@ TEST_F(PlainFactsTest, EvaluationOfRandomFactsIsTheGeneralOne) {
     const std::vector<std::string> sources = {" from the Fact File", " from the User", "",
                                               " from the User from the Fact File"};
     std::mt19937 random(1296);
+    const std::vector<const char*> separators = {"", "a", "s", "Lost"};
     const auto pick = [&](const std::vector<std::string>& texts) {
         return texts[random() % texts.size()];
     };
@@ -226,7 +231,10 @@ TEST_F(PlainFactsTest, EvaluationOfRandomFactsIsTheGeneralOne) {
             }
             SCOPED_TRACE("position " + std::to_string(position) + " trial " +
                          std::to_string(trial));
-            shortcuts += CompareWays(facts) ? 1 : 0;
+            // Now and then a separator that splits a conclusion, or none at all.
+            const char* const separator =
+                odd() ? separators[random() % separators.size()] : nullptr;
+            shortcuts += CompareWays(facts, separator) ? 1 : 0;
             ++trials;
             if (HasFailure()) {
                 return;
