@@ -88,52 +88,12 @@ std::size_t SeparatorCount(std::string_view text) {
     return count;
 }
 
-// Copies the text to out. In line: a fact line is a few dozen bytes, fewer than a library
-// copy takes to start.
-void CopyShort(char* out, std::string_view text) {
-    const char* const in = text.data();
-    const std::size_t size = text.size();
-#if defined(__SSE2__)
-    if (size >= 16) {
-        std::size_t i = 0;
-        for (; i + 16 <= size; i += 16) {
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i),
-                             _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i)));
-        }
-        if (i != size) {
-            // The last 16 bytes, some of them again.
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + size - 16),
-                             _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + size - 16)));
-        }
-        return;
-    }
-#endif
-    if (size != 0) {
-        std::memcpy(out, in, size);
-    }
-}
-
-// Stores the value as an Offset at the place and moves past it.
-template <class Offset> void StoreEnd(std::byte*& at, std::size_t end) {
-    const auto offset = static_cast<Offset>(end);
-    std::memcpy(at, &offset, sizeof offset);
-    at += sizeof offset;
-}
-
-// Stores the ends of the joined text's last field and of the padding's empty fields after it
-// (each a "$" and nothing), as Offset values from the place on.
-template <class Offset> void StoreEnds(std::byte*& at, std::size_t textSize, std::size_t padding) {
-    for (std::size_t i = 0; i <= padding; ++i) {
-        StoreEnd<Offset>(at, textSize + i);
-    }
-}
-
 // Stores where each field of the joined text ends, then the ends of the padding's empty
 // fields, as Offset values from the place on.
 template <class Offset>
 void StoreFieldEnds(std::byte* at, std::string_view text, std::size_t padding) {
-    ForEachSeparator(text, [&](std::size_t end) { StoreEnd<Offset>(at, end); });
-    StoreEnds<Offset>(at, text.size(), padding);
+    ForEachSeparator(text, [&](std::size_t end) { fact_row_block::StoreEnd<Offset>(at, end); });
+    fact_row_block::StoreEnds<Offset>(at, text.size(), padding);
 }
 
 } // namespace
@@ -202,36 +162,17 @@ FactRow FactRow::FromJoinedFields(std::string_view text, std::size_t minimumFiel
     // Nearly every line: the block is taken at the most the line can need with 16-bit ends, so
     // the ends are stored as the "$" are found, in one pass, and the room not needed goes back
     // to the arena.
-    FactRow row;
     if (text.size() + minimumFields <= kNarrowLimit) {
-        const std::size_t mostFields = std::max(text.size() + 1, minimumFields);
-        const std::size_t mostBytes =
-            kCountSize + sizeof(std::uint16_t) * mostFields + text.size() + minimumFields;
+        const std::size_t mostBytes = MostNarrowBytes(text.size(), minimumFields);
         std::byte* const block = arena.Allocate(mostBytes);
         if (block != nullptr) {
-            std::byte* const offsets = block + kCountSize;
-            std::byte* end = offsets;
-            ForEachSeparator(text, [&](std::size_t at) { StoreEnd<std::uint16_t>(end, at); });
-            const std::size_t found =
-                static_cast<std::size_t>(end - offsets) / sizeof(std::uint16_t) + 1;
-            const std::size_t padding = found < minimumFields ? minimumFields - found : 0;
-            StoreEnds<std::uint16_t>(end, text.size(), padding);
-            Shape shape;
-            shape.stored = found + padding;
-            shape.sharedSource = true;
-            shape = SizeShape(shape, text.size() + padding);
-            const std::uint32_t word = CountWordOf(shape, kArenaFlag);
-            std::memcpy(block, &word, sizeof word);
-            char* const out = reinterpret_cast<char*>(end);
-            CopyShort(out, text);
-            if (padding != 0) {
-                std::memset(out + text.size(), kSeparator, padding);
-            }
-            arena.GiveBackLast(mostBytes - shape.bytes);
-            row.m_block = block;
-            return row;
+            std::byte* end = block + kCountSize;
+            ForEachSeparator(
+                text, [&](std::size_t at) { fact_row_block::StoreEnd<std::uint16_t>(end, at); });
+            return FinishNarrow(block, end, text, minimumFields, mostBytes, arena);
         }
     }
+    FactRow row;
     // The fields are counted first, so the ends go straight into the row's block.
     const std::size_t found = SeparatorCount(text) + 1;
     const std::size_t padding = found < minimumFields ? minimumFields - found : 0;
@@ -326,7 +267,7 @@ char* FactRow::WriteJoined(char* out) const {
         return out;
     }
     const std::size_t characters = StoredCharacters();
-    CopyShort(out, {Characters(), characters});
+    fact_row_block::CopyShort(out, {Characters(), characters});
     out += characters;
     if ((CountWord() & kSharedSourceFlag) != 0) {
         if (Stored() > 0) {

@@ -8,8 +8,10 @@
 // row ends with, is not stored but marked.
 
 #include "runtime/FactRowArena.h"
+#include "runtime/FactRowBlock.h"
 #include "runtime/Values.h"
 
+#include <bit>
 #include <compare>
 #include <cstddef>
 #include <cstdint>
@@ -90,6 +92,11 @@ public:
     // fields to minimumFields, then the fact-file source text; placed in the arena.
     static FactRow FromJoinedFields(std::string_view text, std::size_t minimumFields,
                                     FactRowArena& arena);
+    // FromJoinedFields of a text of at most 64 bytes whose "$" are known: bit k of separators
+    // is set exactly when text[k] is "$". Inline: a facts file's reader builds nearly every row
+    // this way, and the call would cost a fair part of the work.
+    static FactRow FromShortJoinedFields(std::string_view text, std::uint64_t separators,
+                                         std::size_t minimumFields, FactRowArena& arena);
     // A row of constant texts kept for the whole run, such as a table's: its block is never
     // freed, and copies share it (without an allocation) until they change. The row itself
     // must be kept, as the only reference that keeps the block reachable.
@@ -210,6 +217,18 @@ private:
     // Writes the row into a block of shape.bytes bytes.
     static void Fill(std::byte* block, const Shape& shape, std::uint32_t flags,
                      std::span<const std::string_view> fields);
+    // The most bytes a row of the text padded to minimumFields needs with 16-bit ends.
+    static std::size_t MostNarrowBytes(std::size_t textSize, std::size_t minimumFields) {
+        return kCountSize + sizeof(std::uint16_t) * std::max(textSize + 1, minimumFields) +
+               textSize + minimumFields;
+    }
+    // Completes a narrow row in the arena block of mostBytes bytes that Allocate gave last,
+    // whose separators' ends are stored up to endsEnd: the padding's ends, the count word and
+    // the characters; the bytes not needed go back to the arena. The text and minimumFields
+    // together are at most kNarrowLimit.
+    static FactRow FinishNarrow(std::byte* block, std::byte* endsEnd, std::string_view text,
+                                std::size_t minimumFields, std::size_t mostBytes,
+                                FactRowArena& arena);
     static constexpr std::string_view SharedSource() { return kFromFactFile; }
 
     template <std::input_iterator It>
@@ -311,4 +330,42 @@ inline FactRow::FieldReader FactRow::Reader() const {
             reader.m_offsets + (reader.m_wide ? 4 : 2) * reader.m_stored);
     }
     return reader;
+}
+
+inline FactRow FactRow::FinishNarrow(std::byte* block, std::byte* endsEnd, std::string_view text,
+                                     std::size_t minimumFields, std::size_t mostBytes,
+                                     FactRowArena& arena) {
+    std::byte* end = endsEnd;
+    const std::size_t found =
+        static_cast<std::size_t>(end - (block + kCountSize)) / sizeof(std::uint16_t) + 1;
+    const std::size_t padding = found < minimumFields ? minimumFields - found : 0;
+    fact_row_block::StoreEnds<std::uint16_t>(end, text.size(), padding);
+    const std::size_t stored = found + padding;
+    const auto word = static_cast<std::uint32_t>(stored) | kArenaFlag | kSharedSourceFlag;
+    std::memcpy(block, &word, sizeof word);
+    char* const out = reinterpret_cast<char*>(end);
+    fact_row_block::CopyShort(out, text);
+    if (padding != 0) {
+        std::memset(out + text.size(), kSeparator, padding);
+    }
+    const std::size_t bytes = kCountSize + sizeof(std::uint16_t) * stored + text.size() + padding;
+    arena.GiveBackLast(mostBytes - bytes);
+    FactRow row;
+    row.m_block = block;
+    return row;
+}
+
+inline FactRow FactRow::FromShortJoinedFields(std::string_view text, std::uint64_t separators,
+                                              std::size_t minimumFields, FactRowArena& arena) {
+    const std::size_t mostBytes = MostNarrowBytes(text.size(), minimumFields);
+    std::byte* const block = arena.Allocate(mostBytes);
+    if (block == nullptr) {
+        return FromJoinedFields(text, minimumFields, arena);
+    }
+    std::byte* end = block + kCountSize;
+    for (; separators != 0; separators &= separators - 1) {
+        fact_row_block::StoreEnd<std::uint16_t>(
+            end, static_cast<std::size_t>(std::countr_zero(separators)));
+    }
+    return FinishNarrow(block, end, text, minimumFields, mostBytes, arena);
 }

@@ -8,6 +8,7 @@
 #include "runtime/FileWrite.h"
 #include "runtime/LineSplitter.h"
 #include "runtime/RuntimeState.h"
+#include "runtime/ShortLine.h"
 #include "runtime/StringUtil.h"
 #include "runtime/Values.h"
 
@@ -28,6 +29,23 @@ public:
         if (!IsBlankFactLine(line)) {
             m_rows.push_back(FactRow::FromJoinedFields(line, kFactLineFields, m_arena));
         }
+    }
+    // The rows of the short whole lines of the text from start on, each line's end and "$"
+    // found in one pass; returns where the first line left to the splitter begins. A line found
+    // this way never ends the text, so it is never a last line's end-of-file mark.
+    std::size_t TakeShortLines(std::string_view text, std::size_t start) {
+        const char* const end = text.data() + text.size();
+        ShortLine found;
+        while (FindShortLine(text.data() + start, end, found)) {
+            const std::string_view line =
+                WithoutCarriageReturn(std::string_view(text.data() + start, found.length));
+            if (!IsBlankFactLine(line)) {
+                m_rows.push_back(FactRow::FromShortJoinedFields(line, found.separators,
+                                                                kFactLineFields, m_arena));
+            }
+            start += found.length + 1;
+        }
+        return start;
     }
     FactTable Take() { return std::move(m_rows); }
 
@@ -138,10 +156,19 @@ FactTable ReadFactRows(std::istream& in) {
 }
 
 FactTable ReadFactsFile(const std::string& path) {
-    // Read piece by piece: a large file is never held whole next to its rows.
+    return ReadFactsFileInPieces(path, kFileReadPieceSize);
+}
+
+FactTable ReadFactsFileInPieces(const std::string& path, std::size_t pieceSize) {
+    // Read piece by piece: a large file is never held whole next to its rows. Short lines are
+    // taken by the rows themselves, their ends and "$" found together; the splitter finds the
+    // rest, such as long lines and those across pieces.
     FactRowCollector rows;
     const bool read = ReadRegularFileSource(path, [&](ByteSource& source) {
-        return SplitLinesWith(source, rows, EveryLine{}, false, kFileReadPieceSize);
+        return SplitLinesWith(source, rows, EveryLine{}, false, pieceSize,
+                              [&](std::string_view text, std::size_t start) {
+                                  return rows.TakeShortLines(text, start);
+                              });
     });
     if (!read) {
         return {};

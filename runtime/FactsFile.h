@@ -4,6 +4,7 @@
 
 #include "runtime/Tables.h"
 
+#include <cstddef>
 #include <istream>
 #include <string>
 #include <string_view>
@@ -33,6 +34,9 @@ FactTable ReadFactRows(std::istream& in);
 // ReadFactRows of the file at the path; no rows when it is not a regular file or cannot be
 // read.
 FactTable ReadFactsFile(const std::string& path);
+
+// ReadFactsFile with the file read in pieces of the given size.
+FactTable ReadFactsFileInPieces(const std::string& path, std::size_t pieceSize);
 
 // Removes from the table every row whose trimmed name [0] and trimmed cluster [3] equal those
 // of one of the new rows, then appends the new rows in their order, so new rows never remove

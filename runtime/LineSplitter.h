@@ -53,11 +53,20 @@ struct EveryLine {
     bool operator()(std::string_view) const { return true; }
 };
 
+// Takes no lines itself: every line is found by the splitter's own search.
+struct NoQuickLines {
+    std::size_t operator()(std::string_view, std::size_t start) const { return start; }
+};
+
 // SplitLines with the handler's parts as they are: onLine takes every line not declined;
-// wantsLine is asked about long unfinished lines only when asksAboutLongLines.
-template <class OnLine, class WantsLine>
+// wantsLine is asked about long unfinished lines only when asksAboutLongLines. After each line
+// the splitter hands on, quickLines(text, start) may take whole lines of the text from start on
+// itself, as onLine would, and returns where the first line it leaves begins; it never takes
+// the line that ends the text's bytes, which may be the end-of-file mark.
+template <class OnLine, class WantsLine, class QuickLines = NoQuickLines>
 bool SplitLinesWith(ByteSource& source, OnLine&& onLine, WantsLine&& wantsLine,
-                    bool asksAboutLongLines, std::size_t pieceSize) {
+                    bool asksAboutLongLines, std::size_t pieceSize,
+                    QuickLines&& quickLines = NoQuickLines{}) {
     // Never holds a line end before the bytes of the latest read, so only those are searched.
     LineBuffer buffer;
     // The unfinished line was declined: its bytes are dropped up to its line end.
@@ -106,6 +115,7 @@ bool SplitLinesWith(ByteSource& source, OnLine&& onLine, WantsLine&& wantsLine,
             } else {
                 onLine(line);
             }
+            start = quickLines(text, start);
         }
         buffer.DropFront(start);
         if (!wanted && buffer.size() >= kLineStartSize) {

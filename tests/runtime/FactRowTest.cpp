@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <random>
 #include <string>
 #include <utility>
@@ -373,6 +374,36 @@ TEST(FactRowFromJoinedFieldsTest, MatchesTheLineSplitByHandOverRandomLines) {
     }
     for (std::size_t r = 0; r < rows.size(); ++r) {
         ASSERT_EQ(FieldsOf(rows[r]), expected[r]) << "row " << r;
+    }
+}
+
+// A short line whose "$" are given as a mask gives the row FromJoinedFields gives, from the
+// empty line to 64 bytes, with "$" first, last and in runs, and any minimum; the rows share
+// the arena's chunks and are read again once all are placed.
+TEST(FactRowFromJoinedFieldsTest, ShortLinesWithTheirSeparatorsGiveTheSameRows) {
+    std::mt19937 random(64);
+    FactRowArena arena;
+    FactRowArena otherArena;
+    std::vector<FactRow> rows;
+    std::vector<FactRow> expected;
+    for (int trial = 0; trial < 4000; ++trial) {
+        const std::size_t length = trial <= 64 ? static_cast<std::size_t>(trial) : random() % 65;
+        std::string line;
+        std::uint64_t separators = 0;
+        for (std::size_t k = 0; k < length; ++k) {
+            line += trial % 7 == 0 ? '$' : "ab $"[random() % 4];
+            if (line.back() == '$') {
+                separators |= std::uint64_t{1} << k;
+            }
+        }
+        const std::size_t minimum = random() % 7;
+        rows.push_back(FactRow::FromShortJoinedFields(line, separators, minimum, arena));
+        expected.push_back(FactRow::FromJoinedFields(line, minimum, otherArena));
+        ASSERT_EQ(FieldsOf(rows.back()), FieldsOf(expected.back())) << "trial " << trial;
+        ASSERT_EQ(WrittenJoined(rows.back()), WrittenJoined(expected.back())) << "trial " << trial;
+    }
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        ASSERT_EQ(FieldsOf(rows[r]), FieldsOf(expected[r])) << "row " << r;
     }
 }
 

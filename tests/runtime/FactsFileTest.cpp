@@ -1,12 +1,16 @@
 #include "runtime/FactsFile.h"
 
 #include "runtime/FactTable.h"
+#include "runtime/FileRead.h"
 #include "runtime/RuntimeState.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <sstream>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -129,6 +133,100 @@ TEST_F(FactsFileTest, ReadFactsFileReadsAsTheStreamReader) {
         const FactTable expected = ReadFactRows(in);
         ASSERT_FALSE(expected.empty());
         EXPECT_EQ(ReadFactsFile(m_folder.Write("large.cnf", *text)), expected);
+    }
+}
+
+// Short lines are split where their line end and "$" are found in the same 16-byte looks: a
+// "\n", a "\r\n" or a "$" on either side of a look's edge, lines near the 64-byte limit, and
+// the same lines where too few bytes follow them for a look (the file's last ones), read as
+// the stream reader reads them.
+TEST_F(FactsFileTest, ShortLinesAtTheEdgesOfEachLookReadAsTheStreamReader) {
+    const std::string filler = "Fact1$value1$100.000000$Other1\n";
+    std::string text;
+    for (const std::size_t at :
+         {0u, 1u, 15u, 16u, 17u, 31u, 32u, 33u, 47u, 48u, 49u, 62u, 63u, 64u, 65u, 66u}) {
+        const std::string before(at, 'a');
+        for (const std::string& line :
+             {before + "\n", before + "\r\n", before + "$b\n", before + "$\n", "$" + before + "$\n",
+              before + "$$\r\n", std::string(at, '$') + "\n", std::string(at, ' ') + "\n"}) {
+            text += filler + line + filler + filler + line + line;
+        }
+    }
+    for (const std::string& ending :
+         {std::string(), filler, filler + "a$b", std::string("a$b\r"), std::string("\x1A")}) {
+        const std::string file = text + ending;
+        std::istringstream in(file);
+        const FactTable expected = ReadFactRows(in);
+        ASSERT_GT(expected.size(), 300u);
+        EXPECT_EQ(ReadFactsFile(m_folder.Write("edges.cnf", file)), expected) << ending;
+    }
+}
+
+// Lines across the read's pieces: ending exactly at a piece's end, a "\r" last in one piece
+// and its "\n" first in the next, a last line without "\n", and lines longer than a piece, in
+// every piece size from one byte up and in the reader's own piece size.
+TEST_F(FactsFileTest, LinesAcrossPiecesReadAsTheStreamReader) {
+    std::string lines;
+    for (int i = 0; i < 12; ++i) {
+        lines += "Fact" + std::to_string(i) + "$v$" +
+                 std::string(static_cast<std::size_t>(i * 9), 'x') + (i % 3 == 0 ? "\r\n" : "\n");
+    }
+    lines += "last$line$without$end";
+    std::istringstream in(lines);
+    const FactTable expected = ReadFactRows(in);
+    const std::string path = m_folder.Write("pieces.cnf", lines);
+    for (std::size_t piece = 1; piece <= lines.size() + 1; ++piece) {
+        ASSERT_EQ(ReadFactsFileInPieces(path, piece), expected) << "piece size " << piece;
+    }
+
+    // The reader's own pieces: a line ends exactly at the first piece's end, then a "\r" ends
+    // the second piece and its "\n" begins the third.
+    const std::string filler = "Fact1$value1$100.000000$Other1\n";
+    std::string atPieces;
+    while (atPieces.size() + filler.size() <= kFileReadPieceSize) {
+        atPieces += filler;
+    }
+    atPieces += std::string(kFileReadPieceSize - atPieces.size() - 1, 'e') + "\n";
+    ASSERT_EQ(atPieces.size(), kFileReadPieceSize);
+    while (atPieces.size() + filler.size() < 2 * kFileReadPieceSize) {
+        atPieces += filler;
+    }
+    atPieces += std::string(2 * kFileReadPieceSize - atPieces.size() - 1, 'c') + "\r";
+    ASSERT_EQ(atPieces.size(), 2 * kFileReadPieceSize);
+    atPieces += "\n" + filler + "a$b";
+    std::istringstream atPiecesIn(atPieces);
+    const FactTable atPiecesRows = ReadFactRows(atPiecesIn);
+    const FactTable read = ReadFactsFile(m_folder.Write("at-pieces.cnf", atPieces));
+    EXPECT_EQ(read, atPiecesRows);
+    ASSERT_GT(read.size(), 2u);
+    EXPECT_EQ(read.back(), (FactRow{"a", "b", "", "", kSrc}));
+}
+
+// Random files of short and long lines, blank ones, "\r", "\x1A" and runs of "$", read in
+// random piece sizes, give what the stream reader gives.
+TEST_F(FactsFileTest, RandomFilesInRandomPiecesReadAsTheStreamReader) {
+    std::mt19937 random(21);
+    const std::string path = m_folder.File("random.cnf");
+    for (int trial = 0; trial < 300; ++trial) {
+        std::string text;
+        const std::size_t lineCount = random() % 60;
+        for (std::size_t i = 0; i < lineCount; ++i) {
+            const auto kind = random() % 20;
+            const std::size_t length = kind == 0 ? 60 + random() % 400 : random() % 70;
+            for (std::size_t k = 0; k < length; ++k) {
+                text += "aaab $$\r\t\x1A"[random() % 10];
+            }
+            text += random() % 4 == 0 ? "\r\n" : "\n";
+        }
+        if (random() % 3 == 0 && !text.empty()) {
+            text.pop_back(); // a last line without its "\n"
+        }
+        std::istringstream in(text);
+        const FactTable expected = ReadFactRows(in);
+        m_folder.Write("random.cnf", text);
+        const std::size_t piece = random() % 4 == 0 ? kFileReadPieceSize : 1 + random() % 200;
+        ASSERT_EQ(ReadFactsFileInPieces(path, piece), expected)
+            << "trial " << trial << ", piece size " << piece;
     }
 }
 
