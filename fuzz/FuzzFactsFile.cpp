@@ -1,5 +1,6 @@
 // Feeds arbitrary bytes to the facts-file reader, the writer and the merge, and compares each
-// with a plain reference: the reader, from a file and from a stream, with a line-by-line split
+// with a plain reference: the reader, from a file (in its own pieces and in pieces of a size
+// the input picks) and from a stream, with a line-by-line split
 // (only a last line of Ctrl-Z ends the file), the writer with a round trip, the merge row for
 // row with a filter over the old rows.
 
@@ -73,9 +74,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // The file as the program reads it, and the same text from a stream.
     static const TempFolder folder;
-    const FactTable rows = ReadFactsFile(folder.Write("Facts.cnf", oldText));
+    const std::string path = folder.Write("Facts.cnf", oldText);
+    const FactTable rows = ReadFactsFile(path);
     Check(rows == PlainRows(PlainLines(oldText)));
     Check(ReadText(oldText) == rows);
+    // Read in pieces of another size, so lines fall across the pieces' ends in every way.
+    const std::size_t pieceSize = 1 + (size * 31 + (size == 0 ? 0 : data[0])) % 300;
+    Check(ReadFactsFileInPieces(path, pieceSize) == rows);
 
     // Written and read again, every row comes back with the source appended once more, as long
     // as no field holds a line end (none that was read can).
