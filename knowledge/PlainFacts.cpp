@@ -43,17 +43,6 @@ constexpr bool OnlyTests(const LabelSet& set, LabelTestKind kind) {
     return true;
 }
 
-constexpr bool OnlyNumberTests(const LabelSet& set) {
-    for (std::size_t l = 0; l < set.count; ++l) {
-        for (std::size_t t = 0; t < set.labels[l].testCount; ++t) {
-            if (set.labels[l].tests[t].kind == LabelTestKind::Equals) {
-                return false;
-            }
-        }
-    }
-    return true;
-}
-
 // Whether the text holds "CNF", which would move where the entry's value part ends.
 constexpr bool HoldsCnf(std::string_view text) {
     return text.find("CNF") != std::string_view::npos;
@@ -82,7 +71,7 @@ constexpr std::array<PlainValue, kAttributeCount> kPlainValues = [] {
         const LabelSet& set = *attribute.labels;
         if (!TestsOnEntries(a, attribute.type)) {
             kinds[a] = PlainValue::Neither;
-        } else if (OnlyNumberTests(set)) {
+        } else if (!HasTextTests(set)) {
             kinds[a] = PlainValue::Number;
         } else if (OnlyTests(set, LabelTestKind::Equals) && PlainTextLabels(set)) {
             kinds[a] = PlainValue::Text;
