@@ -1,5 +1,7 @@
 #include "Positions.h"
 
+#include "support/PositionLabels.h"
+
 #include <array>
 #include <cstddef>
 #include <string>
@@ -12,16 +14,11 @@ const std::array<const char*, 7> kNames = {"King2Knight", "King2Rook",  "Knight2
 } // namespace
 
 FactTable PositionFacts(int combination) {
-    const std::array<int, 7> radix = {3, 3, 3, 2, 3, 2, 2};
-    std::array<int, 7> labels{};
-    for (std::size_t a = radix.size(); a-- > 0;) {
-        labels[a] = combination % radix[a];
-        combination /= radix[a];
-    }
+    const std::array<int, 7> labels = PositionLabels(combination);
     FactTable facts;
     for (std::size_t a = 0; a < kNames.size(); ++a) {
         const std::string value =
-            radix[a] == 2 ? (labels[a] ? "TRUE" : "FALSE") : std::to_string(labels[a] + 1);
+            kPositionRadix[a] == 2 ? (labels[a] ? "TRUE" : "FALSE") : std::to_string(labels[a] + 1);
         facts.push_back({kNames[a], value, "100", "EndGame", " from the Fact File"});
     }
     return facts;

@@ -5,6 +5,7 @@
 #include "EndGameTestData.h"
 #include "knowledge/RuleCluster.h"
 #include "runtime/RuntimeState.h"
+#include "support/PositionLabels.h"
 
 #include <gtest/gtest.h>
 
@@ -144,17 +145,6 @@ bool CompareWays(const FactTable& facts, const char* separator = nullptr) {
     return shortcut;
 }
 
-// The labels of a position (mixed radix 3, 3, 3, 2, 3, 2, 2 in attribute order).
-std::array<int, 7> LabelsOf(int position) {
-    const std::array<int, 7> radix = {3, 3, 3, 2, 3, 2, 2};
-    std::array<int, 7> labels{};
-    for (std::size_t a = radix.size(); a-- > 0;) {
-        labels[a] = position % radix[a];
-        position /= radix[a];
-    }
-    return labels;
-}
-
 bool IsYesNo(std::size_t attribute) {
     return attribute == 3 || attribute >= 5;
 }
@@ -188,7 +178,7 @@ TEST_F(PlainFactsTest, EvaluationOfRandomFactsIsTheGeneralOne) {
     int shortcuts = 0;
     int trials = 0;
     for (int position = 0; position < 648; ++position) {
-        const std::array<int, 7> labels = LabelsOf(position);
+        const std::array<int, 7> labels = PositionLabels(position);
         for (int trial = 0; trial < 8; ++trial) {
             // Trial 0 is plain throughout; the others turn odd more and more often.
             const auto oddness = static_cast<unsigned>(trial);

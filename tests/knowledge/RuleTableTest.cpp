@@ -6,6 +6,7 @@
 #include "knowledge/RuleCluster.h"
 #include "knowledge/RuleDecision.h"
 #include "runtime/RuntimeState.h"
+#include "support/PositionLabels.h"
 
 #include <gtest/gtest.h>
 
@@ -55,22 +56,9 @@ TEST_F(RuleTableTest, TableHoldsEveryCombinationOnceInItsOrder) {
 TEST_F(RuleTableTest, EveryPositionConcludesAsTheLostPositionsSay) {
     int lostSeen = 0;
     for (int combination = 0; combination < 648; ++combination) {
-        // Mixed radix in attribute order: 3, 3, 3, 2, 3, 2, 2.
-        int rest = combination;
-        const int rookOnKnight = rest % 2;
-        rest /= 2;
-        const int rookOnKing = rest % 2;
-        rest /= 2;
-        const int rook2WKing = rest % 3;
-        rest /= 3;
-        const int inLine = rest % 2;
-        rest /= 2;
-        const int knight2WKing = rest % 3;
-        rest /= 3;
-        const int king2Rook = rest % 3;
-        const int king2Knight = rest / 3;
-        const std::array<int, 7> labels = {king2Knight, king2Rook,  knight2WKing, inLine,
-                                           rook2WKing,  rookOnKing, rookOnKnight};
+        const std::array<int, 7> labels = PositionLabels(combination);
+        const auto [king2Knight, king2Rook, knight2WKing, inLine, rook2WKing, rookOnKing,
+                    rookOnKnight] = labels;
         std::string distances;
         for (int d : {king2Knight, king2Rook, knight2WKing, rook2WKing}) {
             distances += std::to_string(d + 1);
