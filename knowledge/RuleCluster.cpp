@@ -134,20 +134,19 @@ struct ConclusionTexts {
 constexpr std::size_t kTabledPremises = 101;
 
 const ConclusionTexts* TabledConclusion(double premise, double cnf) {
-    // Never destroyed: the lasting rows' copies in the facts table share their blocks.
-    static const std::array<ConclusionTexts, kTabledPremises>& table = *[] {
-        auto* const made = new std::array<ConclusionTexts, kTabledPremises>{};
+    static const std::array<ConclusionTexts, kTabledPremises> table = [] {
+        std::array<ConclusionTexts, kTabledPremises> made{};
         const PreparedDefinitions& prepared = Definitions();
         const CRuleCluster cluster; // the mixing factor every cluster starts with
         for (std::size_t p = 0; p < kTabledPremises; ++p) {
-            ConclusionTexts& texts = (*made)[p];
+            ConclusionTexts& texts = made[p];
             texts.cnf = cluster.CombineCnf(static_cast<double>(p), 100.0);
             texts.full = FullCnfText(texts.cnf);
             texts.shown = ShownCnfOf(texts.cnf);
             for (const PreparedConclusion& conclusion : prepared.conclusions) {
                 texts.entries.push_back(MakeValueEntry(conclusion.text, texts.shown));
-                texts.rows.push_back(FactRow::Lasting(
-                    {prepared.goalName, conclusion.text, texts.full, kEndGameCluster, kFromRules}));
+                texts.rows.push_back(FactRow{prepared.goalName, conclusion.text, texts.full,
+                                             kEndGameCluster, kFromRules});
                 texts.lines.push_back(conclusion.explainPrefix + texts.shown + "\n");
             }
         }

@@ -221,28 +221,12 @@ FactRow::FactRow(std::span<const std::string_view> fields, FactRowArena& arena) 
     Fill(m_block, shape, flags, fields);
 }
 
-FactRow FactRow::Lasting(std::initializer_list<std::string_view> fields) {
-    FactRow row(fields);
-    if (row.m_block) {
-        row.SetCountWord(row.CountWord() | kLastingFlag);
-    }
-    return row;
-}
-
 FactRow::FactRow(const FactRow& other) {
-    if (other.m_block && (other.CountWord() & kLastingFlag) != 0) {
-        m_block = other.m_block;
-        return;
-    }
-    *this = FactRow(other, CopyBlock{});
-}
-
-FactRow::FactRow(const FactRow& other, CopyBlock) {
     if (other.m_block) {
         const std::size_t size = other.BlockSize();
         m_block = new std::byte[size];
         std::memcpy(m_block, other.m_block, size);
-        SetCountWord(CountWord() & ~(kArenaFlag | kLastingFlag));
+        SetCountWord(CountWord() & ~kArenaFlag);
     }
 }
 
@@ -305,7 +289,6 @@ void FactRow::Append(std::string_view text) {
 }
 
 void FactRow::EraseField(std::size_t index) {
-    OwnBlock();
     if (size() == 1) {
         Release();
         return;

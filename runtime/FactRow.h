@@ -97,10 +97,6 @@ public:
     // this way, and the call would cost a fair part of the work.
     static FactRow FromShortJoinedFields(std::string_view text, std::uint64_t separators,
                                          std::size_t minimumFields, FactRowArena& arena);
-    // A row of constant texts kept for the whole run, such as a table's: its block is never
-    // freed, and copies share it (without an allocation) until they change. The row itself
-    // must be kept, as the only reference that keeps the block reachable.
-    static FactRow Lasting(std::initializer_list<std::string_view> fields);
     // The fields of a range of texts, such as a list of strings.
     template <std::input_iterator It>
     FactRow(It first, It last) : FactRow(std::span<const std::string_view>(Views(first, last))) {}
@@ -173,7 +169,6 @@ public:
     // Inline for the source text of a row read from a file, which goes with its mark: the
     // consultation drops it from every row it writes.
     void Erase(std::size_t index) {
-        OwnBlock();
         const std::uint32_t word = m_block ? CountWord() : 0;
         const std::size_t stored = word & kCountMask;
         if ((word & kSharedSourceFlag) != 0 && index == stored && stored != 0) {
@@ -190,13 +185,11 @@ private:
     // The count word holds the number of stored fields and three flags. Wide: 32-bit end
     // offsets; rows whose characters fit in 64 KiB, almost all of them, use 16-bit ones.
     // Shared source: one more field follows the stored ones, the fact-file source text. Arena:
-    // the block lies in a FactRowArena chunk. Lasting: the block is never freed, and copies
-    // share it until they change.
+    // the block lies in a FactRowArena chunk.
     static constexpr std::uint32_t kWideFlag = 0x80000000u;
     static constexpr std::uint32_t kSharedSourceFlag = 0x40000000u;
     static constexpr std::uint32_t kArenaFlag = 0x20000000u;
-    static constexpr std::uint32_t kLastingFlag = 0x10000000u;
-    static constexpr std::uint32_t kCountMask = kLastingFlag - 1;
+    static constexpr std::uint32_t kCountMask = kArenaFlag - 1;
     static constexpr std::size_t kCountSize = sizeof(std::uint32_t);
     static constexpr char kSeparator = '$';
 
@@ -260,24 +253,11 @@ private:
     // Inline: a table of a million rows releases each of them.
     // Erase of any field but a marked source text.
     void EraseField(std::size_t index);
-    // A lasting row's block becomes a copy of its own, so that it can be changed in place.
-    void OwnBlock() {
-        if (m_block != nullptr && (CountWord() & kLastingFlag) != 0) {
-            *this = FactRow(*this, CopyBlock{});
-        }
-    }
-    struct CopyBlock {};
-    // A copy in a block of its own, also of a lasting row.
-    FactRow(const FactRow& other, CopyBlock);
     void Release() noexcept {
         if (m_block == nullptr) {
             return;
         }
-        const std::uint32_t word = CountWord();
-        if ((word & kLastingFlag) != 0) {
-            return; // the block stays where its first row keeps it
-        }
-        if ((word & kArenaFlag) != 0) {
+        if ((CountWord() & kArenaFlag) != 0) {
             FactRowArena::Release(m_block);
         } else {
             delete[] m_block;

@@ -413,57 +413,6 @@ INSTANTIATE_TEST_SUITE_P(Storages, FactRowStorageTest,
                              return param.param == Storage::Arena ? "Arena" : "OwnBlock";
                          });
 
-// Copies of a lasting row share its block until they change: every change a copy makes stays
-// its own, and neither the lasting row nor its other copies see it. The rows end in a stored
-// source and in the marked fact-file source.
-TEST(FactRowTest, CopiesOfALastingRowChangeApart) {
-    const struct {
-        const char* name;
-        void (*onRow)(FactRow&);
-        void (*onFields)(Fields&); // the same change on a list of the fields
-    } cases[] = {
-        {"the source dropped", [](FactRow& row) { row.Erase(4); },
-         [](Fields& fields) { fields.erase(fields.begin() + 4); }},
-        {"the first field erased", [](FactRow& row) { row.Erase(0); },
-         [](Fields& fields) { fields.erase(fields.begin()); }},
-        {"a field set", [](FactRow& row) { row.Set(1, "Safe"); },
-         [](Fields& fields) { fields[1] = "Safe"; }},
-        {"cut short", [](FactRow& row) { row.Resize(2); },
-         [](Fields& fields) { fields.resize(2); }},
-        {"a field added", [](FactRow& row) { row.Append("x"); },
-         [](Fields& fields) { fields.push_back("x"); }},
-        {"every field erased",
-         [](FactRow& row) {
-             while (!row.empty()) {
-                 row.Erase(0);
-             }
-         },
-         [](Fields& fields) { fields.clear(); }},
-    };
-    // Lasting rows are never freed: they are kept where the leak check finds them, as a
-    // table that makes them keeps them.
-    static std::vector<FactRow>& kept = *new std::vector<FactRow>();
-    for (const char* const source : {kFromRules, kFromFactFile}) {
-        const Fields fields{"Game", "Lost", "100.000000", "EndGame", source};
-        kept.push_back(FactRow::Lasting({"Game", "Lost", "100.000000", "EndGame", source}));
-        const FactRow& lasting = kept.back();
-        for (const auto& c : cases) {
-            Fields expected = fields;
-            c.onFields(expected);
-            FactRow copy = lasting;
-            const FactRow other = copy;
-            FactRow assigned;
-            assigned = other;
-            c.onRow(copy);
-            EXPECT_EQ(FieldsOf(copy), expected) << c.name << source;
-            EXPECT_EQ(FieldsOf(lasting), fields) << c.name << source;
-            EXPECT_EQ(FieldsOf(other), fields) << c.name << source;
-            EXPECT_EQ(FieldsOf(assigned), fields) << c.name << source;
-            EXPECT_EQ(WrittenJoined(other), JoinedOf(fields)) << c.name << source;
-        }
-    }
-}
-
 TEST(FactRowTest, FieldsMayAliasTheRowTheyChange) {
     FactRow row = {"name", "value", std::string(70000, 'w')};
     row.Set(0, row[1]);
